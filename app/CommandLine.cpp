@@ -1,0 +1,48 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+namespace hg::app {
+
+namespace {
+
+constexpr const char* usage =
+    "usage: hollowgate [--headless] [--data-dir DIR] [--seed N] [--seconds S] [--dump-settings]";
+
+void describe(CLI::App& cli, Options& options) {
+    cli.add_flag("--headless", options.headless, "Run without a window at 60 simulated frames per second");
+    cli.add_option("--data-dir", options.data_dir, "Folder of the stored settings and the log");
+    cli.add_option("--seconds", options.seconds, "Simulated seconds to run")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    cli.add_flag("--dump-settings", options.dump_settings, "Print every stored setting and exit");
+}
+
+}  // namespace
+
+ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    Options options;
+    CLI::App cli{"Hollow Gate", "hollowgate"};
+    describe(cli, options);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& failure) {
+        err << "hollowgate: " << failure.what() << "\n" << usage << "\n";
+        return 2;
+    }
+    if (options.data_dir.empty()) options.data_dir = default_data_dir();
+    return options;
+}
+
+std::filesystem::path default_data_dir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path{xdg} / "hollowgate";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path{home} / ".local/share/hollowgate";
+    return std::filesystem::current_path() / "hollowgate-data";
+}
+
+}  // namespace hg::app

@@ -1,0 +1,30 @@
+#include "content/scenes/GameScenes.h"
+
+#include <string>
+
+#include "engine/Log.h"
+
+namespace hg::content {
+
+namespace {
+
+// A scene whose content is not built yet: it loads, says so, and holds nothing.
+engine::SceneRegistry::Builder empty_scene(std::string name) {
+    return [name = std::move(name)](engine::Engine&) {
+        engine::log::warn("scene \"{}\" has no content yet", name);
+    };
+}
+
+}  // namespace
+
+void register_game_scenes(engine::SceneRegistry& scenes) {
+    scenes.add(start_scene, build_start_scene);
+    scenes.set_first(start_scene);
+    scenes.add("LoadingScene", build_loading_scene);
+    scenes.add("ServerLogin", build_server_login_scene);
+    scenes.add("Cinematics", build_cinematics_scene);
+    for (const char* name : {"Menu", "office environment", "hintMode", "ShipLevel", "Ember_field_New_Day"})
+        scenes.add(name, empty_scene(name));
+}
+
+}  // namespace hg::content

@@ -1,0 +1,28 @@
+#include "core/ControlGameState.h"
+
+#include "engine/Engine.h"
+
+namespace hg {
+
+namespace {
+void show(engine::SceneObject* panel, bool shown) {
+    if (panel) panel->set_active(shown);
+}
+}  // namespace
+
+void ControlGameState::PauseGame() {
+    engine().time().set_time_scale(0.0f);
+    show(purchaseSneak, true);
+}
+
+void ControlGameState::Cancel() {
+    engine().time().set_time_scale(1.0f);
+    show(purchaseSneak, false);
+}
+
+void ControlGameState::ContinueGame() {
+    engine().time().set_time_scale(1.0f);
+    show(failPurchase, false);
+}
+
+}  // namespace hg

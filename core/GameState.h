@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace hg {
+
+// The start-up object of the start scene: first-run wipe, weapon offer, and the hop to the
+// menu 0.1 s after launch. It lives for the whole process.
+class GameState : public engine::Component {
+public:
+    bool clearPrefs = false;
+    bool doneInit = false;
+    bool shownOnce = false;
+    static constexpr float INIT_TIME = 25.0f;
+
+    void awake() override;
+    void on_application_pause(bool paused) override;
+    void loadGameplayScene();
+};
+
+}  // namespace hg

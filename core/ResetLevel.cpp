@@ -1,0 +1,11 @@
+#include "core/ResetLevel.h"
+
+#include "engine/Engine.h"
+
+namespace hg {
+
+void ResetLevel::update() {
+    if (engine().input().key_down(key)) engine().load_scene(engine().scenes().first());
+}
+
+}  // namespace hg

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Text3D.h"
+
+namespace hg {
+
+// The loading screen: loads `Target` in the background while its label animates.
+class SwitchScreenScript : public engine::Component {
+public:
+    static inline std::string Target = "Menu";
+    engine::Text3D* loading = nullptr;
+
+    void start() override;
+
+private:
+    engine::Routine animateLoadingText();
+
+    std::shared_ptr<engine::SceneLoad> load_;
+};
+
+}  // namespace hg

@@ -1,0 +1,461 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Log.h"
+
+namespace hg::engine {
+
+namespace {
+
+Engine* current_engine = nullptr;
+
+// Sums of frame deltas fall a hair short of round numbers; a wait of 0.1 s ends on the frame
+// whose time reads 0.1.
+constexpr double time_tolerance = 1e-6;
+
+std::unique_ptr<Clock> make_clock(std::unique_ptr<Clock> given) {
+    return given ? std::move(given) : std::make_unique<ManualClock>();
+}
+
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : clock_(make_clock(std::move(config.clock))),
+      manual_clock_(dynamic_cast<ManualClock*>(clock_.get())),
+      time_(*clock_),
+      settings_(std::make_unique<SettingsStore>(config.settings_file)),
+      random_(config.seed),
+      assets_(config.assets_dir.empty() ? std::filesystem::path{HG_ASSETS_DIR} : config.assets_dir),
+      survivors_(std::make_unique<Scene>(Scene{.name = "DontDestroyOnLoad"})) {
+    if (current_engine) throw std::logic_error("only one engine may run at a time");
+    current_engine = this;
+    loaded_.push_back(std::make_unique<Scene>());
+}
+
+Engine::~Engine() {
+    for (auto& state : routines_) stop(*state);
+    routines_.clear();
+    for (auto& scene : loaded_) unload_scene(*scene);
+    unload_scene(*survivors_);
+    remove_destroyed();
+    current_engine = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!current_engine) throw std::logic_error("no engine is running");
+    return *current_engine;
+}
+
+bool Engine::exists() { return current_engine != nullptr; }
+
+void Engine::frame() {
+    time_.begin_frame();
+    input_.begin_frame();
+    start_new_components();
+    run_physics_steps();
+    for_each_live_component([](Component& component) { component.update(); });
+    resume_routines(Stage::Update);
+    run_due_steps();
+    for_each_live_component([](Component& component) { component.late_update(); });
+    if (on_draw) on_draw();
+    end_of_frame();
+}
+
+void Engine::run_for(double seconds, double dt) {
+    if (!manual_clock_) throw std::logic_error("run_for needs the engine's manual clock");
+    for (double run = 0.0; run + dt * 0.5 < seconds; run += dt) {
+        manual_clock_->advance(dt);
+        frame();
+    }
+}
+
+void Engine::run_frames(int frames, double dt) { run_for(frames * dt, dt); }
+
+SceneObject& Engine::create_object(std::string name, SceneObject* parent) {
+    auto object = std::make_shared<SceneObject>(*this, std::move(name));
+    objects_.push_back(object);
+    if (parent) {
+        object->set_parent(parent, false);
+    } else {
+        Scene* scene = building_scene_ ? building_scene_ : loaded_.front().get();
+        object->scene_ = scene;
+        scene->roots.push_back(object.get());
+    }
+    return *object;
+}
+
+SceneObject& Engine::instantiate(const Template& recipe, const glm::vec3& position,
+                                 const glm::quat& rotation, SceneObject* parent) {
+    SceneObject* made = nullptr;
+    build([&] {
+        made = &recipe.build(*this);
+        if (parent) made->set_parent(parent, false);
+        made->transform().set_position(position);
+        made->transform().set_rotation(rotation);
+    });
+    return *made;
+}
+
+void Engine::build(const std::function<void()>& builder) {
+    ++build_depth_;
+    builder();
+    if (--build_depth_ > 0) return;
+    auto pending = std::move(to_awaken_);
+    to_awaken_.clear();
+    for (Component* component : pending)
+        if (!component->destroyed_ && component->object().active_in_hierarchy()) component_activation(*component, true);
+}
+
+void Engine::register_component(Component& component) {
+    components_.push_back(&component);
+    if (build_depth_ > 0) {
+        to_awaken_.push_back(&component);
+        return;
+    }
+    if (component.object().active_in_hierarchy()) component_activation(component, true);
+}
+
+void Engine::component_activation(Component& component, bool active) {
+    if (component.destroyed_) return;
+    if (active) {
+        if (!component.awoken_) {
+            if (build_depth_ > 0) return;
+            awaken(component);
+        }
+        if (component.enabled_ && component.object().active_in_hierarchy()) enable(component);
+        return;
+    }
+    if (component.enable_sent_) {
+        component.enable_sent_ = false;
+        component.on_disable();
+    }
+    if (!component.object().active_in_hierarchy()) stop_routines(component);
+}
+
+void Engine::awaken(Component& component) {
+    component.awoken_ = true;
+    component.awake();
+}
+
+void Engine::enable(Component& component) {
+    if (component.enable_sent_ || component.destroyed_) return;
+    component.enable_sent_ = true;
+    component.on_enable();
+    if (!component.started_) to_start_.push_back(&component);
+}
+
+void Engine::start_new_components() {
+    auto pending = std::move(to_start_);
+    to_start_.clear();
+    for (Component* component : pending) {
+        if (component->started_ || !component->is_active_and_enabled()) continue;
+        component->started_ = true;
+        component->start();
+    }
+}
+
+void Engine::run_physics_steps() {
+    while (time_.next_physics_step()) {
+        ++physics_steps_;
+        for_each_live_component([](Component& component) { component.fixed_update(); });
+        resume_routines(Stage::PhysicsStep);
+    }
+    time_.end_physics_steps();
+}
+
+void Engine::for_each_live_component(const std::function<void(Component&)>& call) {
+    // Components added while this runs have not started yet and wait for the next frame.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (component->started_ && component->is_active_and_enabled()) call(*component);
+    }
+}
+
+RoutineHandle Engine::start_routine(Component& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return {};
+    auto state = std::make_shared<RoutineState>();
+    state->owner = &owner;
+    state->name = std::move(name);
+    state->root = std::move(routine);
+    routines_.push_back(state);
+    resume(*state);
+    return RoutineHandle{state};
+}
+
+void Engine::stop(RoutineState& state) {
+    state.stopped = true;
+    // A routine that stops itself is torn down once it has suspended.
+    if (!state.running) state.root = Routine{};
+}
+
+void Engine::stop_routine(const RoutineHandle& handle) {
+    if (auto state = handle.state().lock()) stop(*state);
+}
+
+void Engine::stop_routines(const Component& owner, std::string_view name) {
+    for (auto& state : routines_)
+        if (state->owner == &owner && (name.empty() || state->name == name)) stop(*state);
+}
+
+bool Engine::routine_ready(const RoutineState& state, Stage stage) const {
+    const Wait& wait = state.leaf().promise().wait;
+    switch (wait.kind) {
+        case Wait::Kind::PhysicsStep:
+            return stage == Stage::PhysicsStep && physics_steps_ > wait.after_step;
+        case Wait::Kind::EndOfFrame:
+            return stage == Stage::EndOfFrame;
+        default:
+            break;
+    }
+    if (stage != Stage::Update) return false;
+    switch (wait.kind) {
+        case Wait::Kind::GameSeconds:
+            return time_.time() + time_tolerance >= wait.until;
+        case Wait::Kind::RealSeconds:
+            return time_.real_time() + time_tolerance >= wait.until;
+        case Wait::Kind::NextFrame:
+            return time_.frame_count() > wait.after_frame;
+        case Wait::Kind::Until:
+            return wait.condition();
+        case Wait::Kind::Other:
+            return !RoutineHandle{wait.other}.running();
+        default:
+            return true;
+    }
+}
+
+void Engine::resume(RoutineState& state) {
+    state.running = true;
+    try {
+        Routine::Handle leaf = state.leaf();
+        leaf.resume();
+        while (leaf.done() && leaf != state.root.handle() && !state.stopped) {
+            Routine::Handle parent = leaf.promise().parent;
+            parent.promise().child = {};
+            leaf = parent;
+            parent.resume();
+        }
+    } catch (const std::exception& failure) {
+        log::error("routine \"{}\" of {} failed: {}", state.name, state.owner->object().name(), failure.what());
+        state.stopped = true;
+    }
+    state.running = false;
+    if (state.stopped) state.root = Routine{};
+}
+
+void Engine::resume_routines(Stage stage) {
+    // Routines started during this pass already ran to their first wait.
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> state = routines_[i];
+        if (state->stopped || state->root.done()) continue;
+        if (routine_ready(*state, stage)) resume(*state);
+    }
+    std::erase_if(routines_, [](const auto& state) { return state->stopped || state->root.done(); });
+}
+
+void Engine::schedule(Component& owner, std::string_view step, double delay, double interval) {
+    steps_.push_back({&owner, std::string{step}, time_.time() + delay, interval, step_order_++});
+}
+
+void Engine::cancel_scheduled(const Component& owner, std::string_view step) {
+    std::erase_if(steps_, [&](const ScheduledStep& s) { return s.owner == &owner && (step.empty() || s.step == step); });
+}
+
+bool Engine::is_scheduled(const Component& owner, std::string_view step) const {
+    return std::any_of(steps_.begin(), steps_.end(),
+                       [&](const ScheduledStep& s) { return s.owner == &owner && s.step == step; });
+}
+
+void Engine::run_due_steps() {
+    // Steps scheduled while this runs wait at least until the next frame.
+    const std::uint64_t scheduled_before = step_order_;
+    for (;;) {
+        auto due = steps_.end();
+        for (auto it = steps_.begin(); it != steps_.end(); ++it) {
+            if (it->order >= scheduled_before || it->due > time_.time() + time_tolerance) continue;
+            if (due == steps_.end() || std::tie(it->due, it->order) < std::tie(due->due, due->order)) due = it;
+        }
+        if (due == steps_.end()) return;
+        Component* owner = due->owner;
+        std::string step = due->step;
+        if (due->interval > 0.0) {
+            due->due += due->interval;
+            due->order = step_order_++;
+        } else {
+            steps_.erase(due);
+        }
+        owner->run_step(step);
+    }
+}
+
+void Engine::destroy(SceneObject& object) {
+    if (object.destroyed_) return;
+    if (object.active_in_hierarchy()) object.on_hierarchy_activation(false);
+    deactivate_for_destroy(object);
+    has_destroyed_ = true;
+}
+
+void Engine::deactivate_for_destroy(SceneObject& object) {
+    object.destroyed_ = true;
+    for (auto& component : object.components_) {
+        stop_routines(*component);
+        cancel_scheduled(*component);
+    }
+    for (SceneObject* child : object.children_) deactivate_for_destroy(*child);
+}
+
+void Engine::destroy_after(SceneObject& object, double delay) {
+    struct DestroyTimer : Component {};
+    auto& timer = object.add_component<DestroyTimer>();
+    timer.register_step("destroy", [&object] { object.engine().destroy(object); });
+    timer.schedule("destroy", delay);
+}
+
+void Engine::forget_component(Component& component) {
+    component.destroyed_ = true;
+    stop_routines(component);
+    cancel_scheduled(component);
+    std::erase(components_, &component);
+    std::erase(to_start_, &component);
+    std::erase(to_awaken_, &component);
+}
+
+void Engine::remove_destroyed() {
+    std::vector<SceneObject*> doomed;
+    for (const auto& object : objects_)
+        if (object->destroyed_) doomed.push_back(object.get());
+    for (SceneObject* object : doomed)
+        for (auto& component : object->components_)
+            if (component->awoken_ && !component->destroyed_) {
+                component->destroyed_ = true;
+                component->on_destroy();
+            }
+    for (SceneObject* object : doomed) {
+        for (auto& component : object->components_) forget_component(*component);
+        if (object->parent_ && !object->parent_->destroyed_) std::erase(object->parent_->children_, object);
+        if (!object->parent_ && object->scene_) std::erase(object->scene_->roots, object);
+    }
+    std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+    has_destroyed_ = false;
+}
+
+void Engine::end_of_frame() {
+    resume_routines(Stage::EndOfFrame);
+    advance_async_loads();
+    if (has_destroyed_) remove_destroyed();
+    auto switches = std::move(pending_switches_);
+    pending_switches_.clear();
+    for (const PendingSwitch& pending : switches) switch_scene(pending);
+}
+
+void Engine::load_scene(std::string_view name) { pending_switches_.push_back({std::string{name}, false}); }
+
+void Engine::add_scene(std::string_view name) { pending_switches_.push_back({std::string{name}, true}); }
+
+void Engine::open_first_scene(std::string_view name) { switch_scene({std::string{name}, false}); }
+
+std::shared_ptr<SceneLoad> Engine::load_scene_async(std::string_view name) {
+    auto load = std::make_shared<SceneLoad>(std::string{name});
+    async_loads_.push_back(load);
+    return load;
+}
+
+void Engine::advance_async_loads() {
+    for (auto& load : async_loads_) {
+        if (load->frames_ < SceneLoad::frames_to_load) ++load->frames_;
+        if (load->frames_ < SceneLoad::frames_to_load || !load->allow_activation) continue;
+        load->activated_ = true;
+        load_scene(load->scene_);
+    }
+    std::erase_if(async_loads_, [](const auto& load) { return load->activated_; });
+}
+
+const std::string& Engine::active_scene() const { return loaded_.front()->name; }
+
+std::vector<std::string> Engine::loaded_scenes() const {
+    std::vector<std::string> names;
+    for (const auto& scene : loaded_) names.push_back(scene->name);
+    return names;
+}
+
+void Engine::unload_scene(Scene& scene) {
+    for (SceneObject* root : scene.roots) destroy(*root);
+}
+
+void Engine::switch_scene(const PendingSwitch& pending) {
+    const SceneRegistry::Builder* builder = scenes_.find(pending.name);
+    if (!builder) {
+        log::error("scene \"{}\" is not in the game; staying in \"{}\"", pending.name, active_scene());
+        return;
+    }
+    if (!pending.additive) {
+        for (auto& scene : loaded_) unload_scene(*scene);
+        remove_destroyed();
+        loaded_.clear();
+    }
+    loaded_.push_back(std::make_unique<Scene>(Scene{.name = pending.name}));
+    Scene* previous = building_scene_;
+    building_scene_ = loaded_.back().get();
+    build([&] { (*builder)(*this); });
+    building_scene_ = previous;
+    log::info("scene \"{}\" loaded{}", pending.name, pending.additive ? " on top" : "");
+    if (on_scene_loaded && !pending.additive) on_scene_loaded(pending.name);
+}
+
+void Engine::mark_to_survive(SceneObject& root) {
+    if (root.scene_ == survivors_.get()) return;
+    if (root.scene_) std::erase(root.scene_->roots, &root);
+    survivors_->roots.push_back(&root);
+    std::vector<SceneObject*> tree;
+    root.collect_tree(tree, true);
+    for (SceneObject* node : tree) node->scene_ = survivors_.get();
+}
+
+std::vector<SceneObject*> Engine::live_objects(bool include_inactive) const {
+    std::vector<SceneObject*> live;
+    for (const auto& object : objects_)
+        if (!object->destroyed_ && (include_inactive || object->active_in_hierarchy())) live.push_back(object.get());
+    return live;
+}
+
+std::vector<SceneObject*> Engine::root_objects() const {
+    std::vector<SceneObject*> roots;
+    for (const auto& scene : loaded_) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
+    roots.insert(roots.end(), survivors_->roots.begin(), survivors_->roots.end());
+    return roots;
+}
+
+SceneObject* Engine::find(std::string_view name) const {
+    for (SceneObject* object : live_objects(false))
+        if (object->name() == name) return object;
+    return nullptr;
+}
+
+SceneObject* Engine::find_with_tag(std::string_view tag) const {
+    for (SceneObject* object : live_objects(false))
+        if (object->compare_tag(tag)) return object;
+    return nullptr;
+}
+
+std::vector<SceneObject*> Engine::find_all_with_tag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (SceneObject* object : live_objects(false))
+        if (object->compare_tag(tag)) found.push_back(object);
+    return found;
+}
+
+void Engine::pause_application(bool paused) {
+    for_each_live_component([paused](Component& component) { component.on_application_pause(paused); });
+    if (paused) settings_->save();
+}
+
+void Engine::quit_application() {
+    for_each_live_component([](Component& component) { component.on_application_quit(); });
+    settings_->save();
+    quit_requested_ = true;
+}
+
+}  // namespace hg::engine
