@@ -11,9 +11,12 @@ namespace hg::app {
 struct Options {
     bool headless = false;
     std::filesystem::path data_dir;
+    // Empty: the assets folder of the source tree.
+    std::filesystem::path assets_dir;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
     bool dump_settings = false;
+    bool check_assets = false;
 };
 
 // Either the options of a run or the exit code of a run that ends here (help, bad option).

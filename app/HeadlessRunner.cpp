@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/AssetChecker.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -57,7 +58,7 @@ int dump_settings(const Options& options, std::ostream& out) {
 
 int run_headless(const Options& options, std::ostream& out) {
     if (!prepare_data_dir(options)) return 1;
-    engine::Engine engine{{.settings_file = settings_file(options), .seed = options.seed}};
+    engine::Engine engine{{.settings_file = settings_file(options), .assets_dir = options.assets_dir, .seed = options.seed}};
     content::register_game_scenes(engine.scenes());
     engine.on_scene_loaded = [&](const std::string& scene) {
         out << fmt::format("scene \"{}\" at {:.3f}s", scene, engine.time().real_time()) << std::endl;
@@ -84,6 +85,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     if (const int* exit_code = std::get_if<int>(&parsed)) return *exit_code;
     const Options& options = std::get<Options>(parsed);
     if (options.dump_settings) return dump_settings(options, out);
+    if (options.check_assets) return check_assets(options.assets_dir, out);
     if (!options.headless) {
         err << "hollowgate: the desktop window is not built yet; only the headless game exists (use --headless)\n";
         return 2;

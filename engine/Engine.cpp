@@ -53,12 +53,14 @@ bool Engine::exists() { return current_engine != nullptr; }
 void Engine::frame() {
     time_.begin_frame();
     input_.begin_frame();
+    ui_.route();
     start_new_components();
     run_physics_steps();
     for_each_live_component([](Component& component) { component.update(); });
     resume_routines(Stage::Update);
     run_due_steps();
     for_each_live_component([](Component& component) { component.late_update(); });
+    tweens_.update();
     if (on_draw) on_draw();
     end_of_frame();
 }

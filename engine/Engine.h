@@ -19,6 +19,8 @@
 #include "engine/Template.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/ui/Ui.h"
 
 namespace hg::engine {
 
@@ -55,6 +57,8 @@ public:
     SceneRegistry& scenes() { return scenes_; }
     Input& input() { return input_; }
     const Assets& assets() const { return assets_; }
+    Tweens& tweens() { return tweens_; }
+    Ui& ui() { return ui_; }
 
     // One frame in the engine's frame order.
     void frame();
@@ -151,6 +155,8 @@ private:
     SceneRegistry scenes_;
     Input input_;
     Assets assets_;
+    Tweens tweens_{time_};
+    Ui ui_{*this};
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Scene>> loaded_;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/LevelData.h"
+#include "engine/SceneObject.h"
+
+namespace hg {
+
+// Holds the mission records of the first episode for every scene after the one it came with.
+class LevelDataLoader : public engine::Component {
+public:
+    static inline LevelDataLoader* Instance = nullptr;
+
+    std::vector<LevelData> ep1;
+
+    void awake() override;
+    void on_destroy() override;
+    // Entry lvl of ep1 (there is one episode, so ep is not used); none when there is no such entry.
+    std::optional<LevelData> getLevelData(int ep, int lvl) const;
+};
+
+}  // namespace hg

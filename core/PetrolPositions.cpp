@@ -1,0 +1,11 @@
+#include "core/PetrolPositions.h"
+
+#include "engine/Assets.h"
+
+namespace hg {
+
+void PetrolPositions::read_fields(engine::AssetReader& reader) {
+    reader.read("PetrolPositionsList", PetrolPositionsList);
+}
+
+}  // namespace hg

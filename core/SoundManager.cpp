@@ -1,0 +1,61 @@
+#include "core/SoundManager.h"
+
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+
+namespace hg {
+
+engine::Ref<SoundManager> SoundManager::INSTANCE;
+
+SoundManager* SoundManager::GetInstance() {
+    if (!INSTANCE) INSTANCE = engine::Engine::current().find_object_of_type<SoundManager>();
+    return INSTANCE.get();
+}
+
+void SoundManager::start() {
+    object().keep_across_scenes();
+}
+
+void SoundManager::Play(Sound sound) {
+    engine::AudioSource* source = source_of(sound);
+    if (!source) return;
+    // A firework display runs long; a second call must not cut it short.
+    if (sound == Sound::FIREWORK && source->is_playing()) return;
+    source->play();
+}
+
+void SoundManager::StopSound(Sound sound) {
+    if (engine::AudioSource* source = source_of(sound)) source->stop();
+}
+
+void SoundManager::StopAllSounds() {
+    for (Sound sound : {Sound::StabbingSound, Sound::HitEffect, Sound::TickTickSound}) StopSound(sound);
+}
+
+engine::AudioSource* SoundManager::source_of(Sound sound) const {
+    switch (sound) {
+        case Sound::StabbingSound:
+            return StabbingSound;
+        case Sound::HitEffect:
+            return HitEffect;
+        case Sound::TickTickSound:
+            return TickTickSound;
+        case Sound::BodayFallingSound:
+            return BodayFallingSound;
+        case Sound::NeckBreakingSound:
+            return NeckBreakingSound;
+        case Sound::ButtonPressedSound:
+            return ButtonPressedSound;
+        case Sound::RevivePlayerSound:
+            return RevivePlayerSound;
+        case Sound::UnlockSurvivalSound:
+            return UnlockSurvivalSound;
+        case Sound::DoorOpenSound:
+            return DoorOpenSound;
+        case Sound::FIREWORK:
+            return FireWork;
+    }
+    return nullptr;
+}
+
+}  // namespace hg

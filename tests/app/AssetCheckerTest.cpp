@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessRunner.h"
+#include "engine/Assets.h"
+#include "support/TempDir.h"
+
+namespace hg::app {
+namespace {
+
+struct Result {
+    int exit_code;
+    std::string out;
+};
+
+Result hollowgate(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "hollowgate");
+    std::vector<const char*> argv;
+    for (const auto& argument : arguments) argv.push_back(argument.c_str());
+    std::ostringstream out, err;
+    int code = run(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str() + err.str()};
+}
+
+Result check(const std::filesystem::path& assets_dir) {
+    return hollowgate({"--check-assets", "--assets-dir", assets_dir.string()});
+}
+
+using Breakage = std::function<void(const std::filesystem::path& file)>;
+
+Breakage changing(std::function<void(nlohmann::json&)> change) {
+    return [change](const std::filesystem::path& file) {
+        nlohmann::json json = nlohmann::json::parse(std::ifstream{file});
+        change(json);
+        std::ofstream{file} << json.dump(2);
+    };
+}
+
+// A copy of the shipped assets that a test may break.
+class AssetCheckerTest : public ::testing::Test {
+protected:
+    AssetCheckerTest() { copy_shipped_assets(); }
+
+    void copy_shipped_assets() {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::copy(engine::Assets{}.root(), dir.path(), std::filesystem::copy_options::recursive);
+    }
+    std::filesystem::path file(const std::string& path) const { return dir / (path + ".json"); }
+
+    hg::testing::TempDir dir;
+};
+
+TEST(ShippedAssets, PassTheCheck) {
+    Result shipped = hollowgate({"--check-assets"});
+    EXPECT_EQ(shipped.exit_code, 0) << shipped.out;
+    EXPECT_NE(shipped.out.find(": 0 errors, 0 warnings\n"), std::string::npos) << shipped.out;
+}
+
+TEST_F(AssetCheckerTest, ABrokenAssetFailsTheCheckNamingFileAndField) {
+    struct Case {
+        const char* path;
+        Breakage breakage;
+        const char* field_and_what;
+    };
+    const Case cases[] = {
+        {"LevelDetails/Lvl1", changing([](auto& json) { json["positions"][1]["prefabID"] = -1; }),
+         "positions[1].prefabID: must be 0 or more"},
+        {"LevelDetails/SurvivalLevel", changing([](auto& json) { json["positions"][3].erase("position"); }),
+         "positions[3].position: missing"},
+        {"LevelDetails_RiotMode/Lvl1", changing([](auto& json) { json["CameraAngle"] = "SIDEWAYS"; }),
+         "CameraAngle: unknown value \"SIDEWAYS\""},
+        {"ZorvLevelFiles/EP1LVL1", changing([](auto& json) { json["enemyData"][0]["health"] = "lots"; }),
+         "enemyData[0].health: expected a number"},
+        {"LevelDetails/Lvl1",
+         [](const std::filesystem::path& broken) { std::ofstream{broken} << "{ \"levelDuration\": "; },
+         "(file): not valid JSON"},
+    };
+    for (const auto& [path, breakage, field_and_what] : cases) {
+        copy_shipped_assets();
+        breakage(file(path));
+        Result broken = check(dir.path());
+        EXPECT_EQ(broken.exit_code, 1) << path;
+        EXPECT_NE(broken.out.find(file(path).string() + ": " + field_and_what), std::string::npos)
+            << broken.out;
+    }
+}
+
+TEST_F(AssetCheckerTest, UnknownFieldsAreWarningsAndTheCheckStillPasses) {
+    changing([](auto& json) { json["positions"][0]["helth"] = 3; })(file("LevelDetails/Lvl1"));
+    Result warned = check(dir.path());
+    EXPECT_EQ(warned.exit_code, 0) << warned.out;
+    EXPECT_NE(warned.out.find(file("LevelDetails/Lvl1").string() +
+                              ": positions[0].helth: warning: unknown field\n"),
+              std::string::npos)
+        << warned.out;
+}
+
+TEST(AssetChecker, AFolderWithoutAssetsFails) {
+    hg::testing::TempDir empty;
+    Result nothing = check(empty.path());
+    EXPECT_EQ(nothing.exit_code, 1);
+    EXPECT_NE(nothing.out.find("no level definitions or mission records found"), std::string::npos)
+        << nothing.out;
+    EXPECT_EQ(check(empty / "missing").exit_code, 2);
+}
+
+}  // namespace
+}  // namespace hg::app
