@@ -9,15 +9,20 @@ namespace hg::app {
 namespace {
 
 constexpr const char* usage =
-    "usage: hollowgate [--headless] [--data-dir DIR] [--assets-dir DIR] [--seed N] [--seconds S] [--dump-settings] "
-    "[--check-assets]";
+    "usage: hollowgate [--headless] [--data-dir DIR] [--assets-dir DIR] [--seed N] [--seconds S] [--screenshot FILE] "
+    "[--stats] [--dump-settings] [--check-assets]";
 
 void describe(CLI::App& cli, Options& options) {
-    cli.add_flag("--headless", options.headless, "Run without a window at 60 simulated frames per second");
+    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window at 60 simulated frames per second");
     cli.add_option("--data-dir", options.data_dir, "Folder of the stored settings and the log");
     cli.add_option("--assets-dir", options.assets_dir, "Folder of the level definitions and mission records")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--seconds", options.seconds, "Simulated seconds to run")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", options.seconds, "Seconds to run: simulated when headless, real in the window")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window when the run ends")->excludes(headless);
+    cli.add_flag("--stats", options.stats, "Show frame, simulation and draw times (F3 in the window)");
+    // Engine test scenes are for checking the front end, not for players.
+    cli.add_option("--scene", options.scene, "Open this scene first")->group("");
     cli.add_option("--seed", options.seed, "Seed of the random generator");
     cli.add_flag("--dump-settings", options.dump_settings, "Print every stored setting and exit");
     cli.add_flag("--check-assets", options.check_assets, "Check every level definition and mission record and exit");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <variant>
 
 namespace hg::app {
@@ -17,6 +18,12 @@ struct Options {
     std::optional<std::uint64_t> seed;
     bool dump_settings = false;
     bool check_assets = false;
+    // The window writes a PNG of its last frame here when the run ends.
+    std::filesystem::path screenshot;
+    // The frame-time overlay starts shown (F3 toggles it).
+    bool stats = false;
+    // Empty: the game's first scene. Opens a named scene at once (engine test scenes).
+    std::string scene;
 };
 
 // Either the options of a run or the exit code of a run that ends here (help, bad option).

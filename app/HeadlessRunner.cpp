@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "app/AssetChecker.h"
+#include "app/desktop/DesktopRunner.h"
+#include "app/desktop/Window.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -47,6 +49,30 @@ bool prepare_data_dir(const Options& options) {
     return true;
 }
 
+void open_start_scene(engine::Engine& engine, const Options& options) {
+    engine.open_first_scene(options.scene.empty() ? engine.scenes().first() : options.scene);
+}
+
+bool scene_exists(const std::string& name) {
+    engine::SceneRegistry scenes;
+    content::register_game_scenes(scenes);
+    return scenes.find(name) != nullptr;
+}
+
+int run_windowed(desktop::Window& window, const Options& options, std::ostream& err) {
+    if (!prepare_data_dir(options)) return 1;
+    engine::Engine engine{{.clock = std::make_unique<engine::SystemClock>(),
+                           .settings_file = settings_file(options),
+                           .assets_dir = options.assets_dir,
+                           .seed = options.seed}};
+    content::register_game_scenes(engine.scenes());
+    engine.on_scene_loaded = [&](const std::string& scene) {
+        engine::log::info("scene \"{}\" at {:.3f}s", scene, engine.time().real_time());
+    };
+    open_start_scene(engine, options);
+    return desktop::run_desktop(window, engine, options, err);
+}
+
 }  // namespace
 
 int dump_settings(const Options& options, std::ostream& out) {
@@ -67,7 +93,7 @@ int run_headless(const Options& options, std::ostream& out) {
     stop_requested = false;
     std::signal(SIGINT, request_stop);
     std::signal(SIGTERM, request_stop);
-    engine.open_first_scene(engine.scenes().first());
+    open_start_scene(engine, options);
     auto& clock = *engine.manual_clock();
     while (!stop_requested && !engine.quit_requested() &&
            (!options.seconds || clock.seconds() + frame_seconds * 0.5 < *options.seconds)) {
@@ -86,9 +112,18 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     const Options& options = std::get<Options>(parsed);
     if (options.dump_settings) return dump_settings(options, out);
     if (options.check_assets) return check_assets(options.assets_dir, out);
-    if (!options.headless) {
-        err << "hollowgate: the desktop window is not built yet; only the headless game exists (use --headless)\n";
+    if (!options.scene.empty() && !scene_exists(options.scene)) {
+        err << "hollowgate: there is no scene \"" << options.scene << "\"\n";
         return 2;
+    }
+    if (!options.headless) {
+        std::string failure;
+        if (auto window = desktop::Window::open(failure)) return run_windowed(*window, options, err);
+        if (!options.screenshot.empty()) {
+            err << "hollowgate: no display (" << failure << "), so no screenshot\n";
+            return 1;
+        }
+        err << "hollowgate: no display (" << failure << "); running the headless game\n";
     }
     return run_headless(options, out);
 }

@@ -59,6 +59,7 @@ void Engine::frame() {
     for_each_live_component([](Component& component) { component.update(); });
     resume_routines(Stage::Update);
     run_due_steps();
+    animators_.update(time_.delta());
     for_each_live_component([](Component& component) { component.late_update(); });
     tweens_.update();
     if (on_draw) on_draw();
@@ -162,6 +163,8 @@ void Engine::run_physics_steps() {
     while (time_.next_physics_step()) {
         ++physics_steps_;
         for_each_live_component([](Component& component) { component.fixed_update(); });
+        physics_.simulate_step();
+        physics_.dispatch_reports();
         resume_routines(Stage::PhysicsStep);
     }
     time_.end_physics_steps();
@@ -403,6 +406,7 @@ void Engine::switch_scene(const PendingSwitch& pending) {
     building_scene_ = loaded_.back().get();
     build([&] { (*builder)(*this); });
     building_scene_ = previous;
+    navigation_.rebuild();
     log::info("scene \"{}\" loaded{}", pending.name, pending.additive ? " on top" : "");
     if (on_scene_loaded && !pending.additive) on_scene_loaded(pending.name);
 }

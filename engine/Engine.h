@@ -19,8 +19,11 @@
 #include "engine/Template.h"
 #include "engine/SettingsStore.h"
 #include "engine/Time.h"
+#include "engine/animation/Animators.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace hg::engine {
 
@@ -57,8 +60,11 @@ public:
     SceneRegistry& scenes() { return scenes_; }
     Input& input() { return input_; }
     const Assets& assets() const { return assets_; }
+    Navigation& navigation() { return navigation_; }
     Tweens& tweens() { return tweens_; }
+    Animators& animators() { return animators_; }
     Ui& ui() { return ui_; }
+    PhysicsWorld& physics() { return physics_; }
 
     // One frame in the engine's frame order.
     void frame();
@@ -155,8 +161,11 @@ private:
     SceneRegistry scenes_;
     Input input_;
     Assets assets_;
+    Navigation navigation_{*this};
     Tweens tweens_{time_};
+    Animators animators_;
     Ui ui_{*this};
+    PhysicsWorld physics_;
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Scene>> loaded_;

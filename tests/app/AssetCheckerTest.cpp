@@ -11,6 +11,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "engine/Assets.h"
+#include "support/RunHollowgate.h"
 #include "support/TempDir.h"
 
 namespace hg::app {
@@ -22,12 +23,8 @@ struct Result {
 };
 
 Result hollowgate(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "hollowgate");
-    std::vector<const char*> argv;
-    for (const auto& argument : arguments) argv.push_back(argument.c_str());
-    std::ostringstream out, err;
-    int code = run(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str() + err.str()};
+    auto run = hg::testing::run_hollowgate(std::move(arguments));
+    return {run.exit_code, run.out + run.err};
 }
 
 Result check(const std::filesystem::path& assets_dir) {

@@ -8,16 +8,13 @@
 #include "app/HeadlessRunner.h"
 #include "core/Constants.h"
 #include "core/SwitchScreenScript.h"
+#include "support/RunHollowgate.h"
 #include "support/TempDir.h"
 
 namespace hg::app {
 namespace {
 
-struct Result {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
+using Result = hg::testing::RunResult;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
@@ -27,14 +24,7 @@ protected:
         SwitchScreenScript::Target = "Menu";
     }
 
-    Result hollowgate(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "hollowgate");
-        std::vector<const char*> argv;
-        for (const auto& argument : arguments) argv.push_back(argument.c_str());
-        std::ostringstream out, err;
-        int code = run(static_cast<int>(argv.size()), argv.data(), out, err);
-        return {code, out.str(), err.str()};
-    }
+    Result hollowgate(std::vector<std::string> arguments) { return hg::testing::run_hollowgate(std::move(arguments)); }
 
     Result play_one_second() { return hollowgate({"--headless", "--data-dir", dir.path().string(), "--seconds", "1"}); }
     Result dump() { return hollowgate({"--dump-settings", "--data-dir", dir.path().string()}); }
@@ -86,10 +76,6 @@ TEST_F(HeadlessRunTest, BadCommandLinesEndWithExitCodeTwo) {
 
     Result negative = hollowgate({"--headless", "--seconds", "-1"});
     EXPECT_EQ(negative.exit_code, 2);
-
-    Result windowed = hollowgate({"--data-dir", dir.path().string()});
-    EXPECT_EQ(windowed.exit_code, 2);
-    EXPECT_NE(windowed.err.find("only the headless game exists"), std::string::npos);
 }
 
 }  // namespace

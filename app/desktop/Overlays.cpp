@@ -1,0 +1,65 @@
+#include "app/desktop/Overlays.h"
+
+#include <imgui.h>
+
+#include "app/desktop/Controls.h"
+
+namespace hg::app::desktop {
+
+namespace {
+
+constexpr double smoothing = 0.1;
+constexpr ImGuiWindowFlags overlay_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                           ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
+                                           ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+
+}  // namespace
+
+void FrameTimes::add(const FrameTimes& sample) {
+    if (frame == 0.0) {
+        *this = sample;
+        return;
+    }
+    frame += (sample.frame - frame) * smoothing;
+    simulation += (sample.simulation - simulation) * smoothing;
+    draw += (sample.draw - draw) * smoothing;
+}
+
+void Overlays::draw(const FrameTimes& times) const {
+    if (stats) draw_stats(times);
+    if (help) draw_help();
+}
+
+void Overlays::draw_stats(const FrameTimes& times) const {
+    ImGui::SetNextWindowPos({10.0f, 10.0f});
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    ImGui::Begin("Frame times", nullptr, overlay_flags);
+    ImGui::Text("frame      %6.2f ms  (%.0f fps)", times.frame * 1000.0, times.frame > 0.0 ? 1.0 / times.frame : 0.0);
+    ImGui::Text("simulation %6.2f ms", times.simulation * 1000.0);
+    ImGui::Text("draw       %6.2f ms", times.draw * 1000.0);
+    ImGui::End();
+}
+
+void Overlays::draw_help() const {
+    const ImVec2 window = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({window.x * 0.5f, window.y * 0.5f}, ImGuiCond_Always, {0.5f, 0.5f});
+    ImGui::SetNextWindowBgAlpha(0.8f);
+    ImGui::Begin("Controls", nullptr, overlay_flags);
+    ImGui::TextUnformatted("Controls");
+    ImGui::Separator();
+    if (ImGui::BeginTable("controls", 3, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_PadOuterX)) {
+        for (const HelpLine& line : help_lines()) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(line.keys.data(), line.keys.data() + line.keys.size());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(line.pad.data(), line.pad.data() + line.pad.size());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(line.action.data(), line.action.data() + line.action.size());
+        }
+        ImGui::EndTable();
+    }
+    ImGui::End();
+}
+
+}  // namespace hg::app::desktop

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace hg::app::desktop {
+
+// Frame, simulation and draw times in seconds, smoothed over the last frames.
+struct FrameTimes {
+    double frame = 0.0;
+    double simulation = 0.0;
+    double draw = 0.0;
+
+    void add(const FrameTimes& sample);
+};
+
+// ImGui windows over the game: the frame-time overlay (F3) and the controls (F1).
+class Overlays {
+public:
+    bool stats = false;
+    bool help = false;
+
+    void draw(const FrameTimes& times) const;
+
+private:
+    void draw_stats(const FrameTimes& times) const;
+    void draw_help() const;
+};
+
+}  // namespace hg::app::desktop

@@ -1,0 +1,127 @@
+#include "content/templates/Inmate.h"
+
+#include <string>
+
+#include "content/anim/InmateAnimator.h"
+#include "content/templates/Gun.h"
+#include "content/templates/Projectiles.h"
+#include "core/Constants.h"
+#include "engine/AudioSource.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "player/AttackAnimationEventReciever.h"
+#include "player/Controller3DExample.h"
+#include "player/FireController.h"
+#include "player/HealthController.h"
+#include "player/WeaponCollisionCheck.h"
+
+namespace hg::content {
+
+namespace {
+
+constexpr float body_radius = 0.4f;
+constexpr float body_height = 1.8f;
+// A fist or a held weapon reaches this box ahead of the chest; a kick the one ahead of the knee.
+const glm::vec3 hand_reach_at{0.0f, 1.2f, 0.65f};
+const glm::vec3 hand_reach{0.5f, 0.5f, 0.8f};
+const glm::vec3 leg_reach_at{0.0f, 0.5f, 0.7f};
+const glm::vec3 leg_reach{0.4f, 0.4f, 0.9f};
+const glm::vec3 knife_at{0.3f, 1.1f, 0.4f};
+
+engine::AudioSource& sound_child(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
+                                 float length) {
+    auto& holder = engine.create_object(name, &parent);
+    auto& source = holder.add_component<engine::AudioSource>();
+    source.clip = {name, length};
+    return source;
+}
+
+WeaponCollisionCheck& weapon_child(engine::Engine& engine, engine::SceneObject& inmate, const std::string& name,
+                                   const glm::vec3& at, const glm::vec3& reach) {
+    auto& weapon = engine.create_object(name, &inmate);
+    weapon.transform().local_position = at;
+    auto& box = weapon.add_component<engine::BoxCollider>();
+    box.is_trigger = true;
+    box.size = reach;
+    box.set_enabled(false);
+    // A moving trigger: static triggers never meet static bodies.
+    auto& carrier = weapon.add_component<engine::Rigidbody>();
+    carrier.is_kinematic = true;
+    carrier.use_gravity = false;
+    auto& check = weapon.add_component<WeaponCollisionCheck>();
+    check.self.reset(inmate.get_component<engine::CharacterController>());
+    check.bloodSplat = &blood_splat_template();
+    check.isPlayer = true;
+    return check;
+}
+
+void add_body(engine::SceneObject& inmate) {
+    auto& shape = inmate.add_component<engine::CharacterController>();
+    shape.radius = body_radius;
+    shape.height = body_height;
+    shape.center = {0.0f, body_height / 2.0f, 0.0f};
+    auto& look = inmate.add_component<engine::MeshRenderer>();
+    look.shape = engine::MeshRenderer::Shape::Capsule;
+    look.size = {2.0f * body_radius, body_height, 2.0f * body_radius};
+    look.offset = {0.0f, body_height / 2.0f, 0.0f};
+    look.color = {0.95f, 0.5f, 0.1f, 1.0f};
+}
+
+void add_health(engine::SceneObject& inmate) {
+    inmate.add_component<engine::AudioSource>();
+    auto& health = inmate.add_component<HealthController>();
+    health.characterType = HealthController::ObjectType::PLAYER;
+    health.hitSound = {"InmateHit", 0.3f};
+    health.hitVoice = {"InmateHitVoice", 0.4f};
+    health.DeathSound = {"InmateDeath", 1.0f};
+    health.attackSound = {"InmateAttack", 0.3f};
+    health.footsteps = {"InmateFootstep", 0.3f};
+}
+
+engine::SceneObject& build_inmate(engine::Engine& engine) {
+    auto& inmate = engine.create_object("Inmate");
+    inmate.set_tag(Constants::BRASK_TAG_PLAYER);
+    add_body(inmate);
+    add_health(inmate);
+    auto& anim = inmate.add_component<engine::Animator>();
+    anim.set_controller(inmate_animator());
+    anim.apply_root_motion = true;
+
+    auto& receiver = inmate.add_component<AttackAnimationEventReciever>();
+    receiver.isPlayer = true;
+    receiver.swingSound.reset(&sound_child(engine, inmate, "SwingSound", 0.4f));
+    receiver.PunchSound.reset(&sound_child(engine, inmate, "PunchSound", 0.3f));
+
+    auto& controller = inmate.add_component<Controller3DExample>();
+    controller.playerAnim.reset(&anim);
+    for (int item = 1; item <= inmate_hand_weapons; ++item) {
+        auto& weapon = weapon_child(engine, inmate, "HandWeapon" + std::to_string(item), hand_reach_at, hand_reach);
+        weapon.object().set_active(false);
+        controller.weapons.emplace_back(&weapon);
+    }
+    receiver.LegWeapon.reset(&weapon_child(engine, inmate, "Leg", leg_reach_at, leg_reach));
+
+    auto& knife = engine.create_object("Knife", &inmate);
+    knife.transform().local_position = knife_at;
+    knife.set_active(false);
+    controller.knife.reset(&knife);
+    controller.bloodSplat = &blood_splat_template();
+
+    auto& gun_holder = engine.create_object("GunHolder", &inmate);
+    engine::SceneObject& gun = attach_gun(engine, gun_holder);
+    controller.Gun.reset(&gun);
+    controller.fireControl.reset(gun.get_component<FireController>());
+    return inmate;
+}
+
+}  // namespace
+
+const engine::Template& inmate_template() {
+    static const engine::Template made{"Inmate", build_inmate};
+    return made;
+}
+
+}  // namespace hg::content

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// The inmate: character shape, animator, controller, health, the hand weapons in store order
+// (item 1 first, all hidden until the controller takes the equipped one in hand), the leg and
+// the gun. It stands with its feet at the object's origin.
+namespace hg::content {
+
+constexpr int inmate_hand_weapons = 8;
+
+const engine::Template& inmate_template();
+
+}  // namespace hg::content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace hg {
+
+// A guard's decision maker. Only the fields that the player's hits, the spawner and the HUD
+// write are here so far; the guard reads them once its chase and attack logic exists.
+class AIController : public engine::Component {
+public:
+    float runThreshold = 4.0f;
+    bool hudOverride = false;
+    bool isDead = false;
+    std::string PrimaryTarget_Tag;
+    bool isEnabled = false;
+    bool isNeedToChase = false;
+    bool isAttacking = false;
+
+    void start() override;
+};
+
+}  // namespace hg

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/animation/AnimatorController.h"
+
+namespace hg::engine {
+
+class RootMotionTarget;
+
+// Plays a controller's states on its object: parameters pick the transitions, events call the
+// object's named handlers, root motion moves the body. Runs in stage 6 of the frame in game
+// time, so a time scale of 0 freezes it.
+class Animator : public Component {
+public:
+    ~Animator() override;
+
+    // Moves the body by the state's root-motion speed: through a root-motion target on the
+    // object when one is active, else by moving the transform.
+    bool apply_root_motion = false;
+
+    // Starts the controller's default state; parameters already set keep their values.
+    void set_controller(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controller() const { return controller_.get(); }
+
+    // A parameter the controller does not use is created by its first setter. Using one as
+    // another kind than it has is logged and changes nothing.
+    void set_float(std::string_view name, float value);
+    float get_float(std::string_view name) const;
+    void set_integer(std::string_view name, int value);
+    int get_integer(std::string_view name) const;
+    void set_bool(std::string_view name, bool value);
+    bool get_bool(std::string_view name) const;
+    // Stays set until a transition that tests it is taken, or until reset.
+    void set_trigger(std::string_view name);
+    void reset_trigger(std::string_view name);
+
+    // Empty while there is no controller with states. During a transition this is already
+    // the state it leads to.
+    const std::string& state() const;
+    bool is_in_state(std::string_view name) const { return state() == name; }
+    bool is_in_transition() const { return leaving_.has_value(); }
+    // Normalized time of the current state; its whole part counts the loops played.
+    double normalized_time() const { return current_.time; }
+    void play(std::string_view state, double normalized_time = 0.0);
+    float speed() const { return speed_; }
+    void set_speed(float speed);
+
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    friend class Animators;
+
+    struct Parameter {
+        std::string name;
+        ParameterKind kind;
+        float number = 0.0f;
+        int integer = 0;
+        bool flag = false;
+    };
+    struct Playback {
+        int state = AnimatorController::no_state;
+        double time = 0.0;
+        bool at_entry = true;  // events right at the start time still fire
+    };
+
+    void advance(float dt);
+    bool play_tail(const AnimatorController& controller, float dt);
+    bool play_through(const AnimatorController& controller, Playback& playback, float dt);
+    bool fire_events(const AnimatorController::ResolvedState& state, double from, double to, bool inclusive);
+    bool fire(const std::string& handler);
+    void move_root(const AnimatorState& state, float dt);
+    RootMotionTarget* root_motion_target() const;
+    void take_transition_if_ready(const AnimatorController& controller, double from, double to);
+    bool ready(const AnimatorTransition& transition, bool looping, double from, double to) const;
+    bool holds(const Condition& condition) const;
+    void enter(int state, double time, float tail);
+
+    Parameter* find(std::string_view name);
+    const Parameter* find(std::string_view name) const;
+    Parameter* writable(std::string_view name, ParameterKind kind);
+    const Parameter* readable(std::string_view name, ParameterKind kind) const;
+    void report_kind(std::string_view name, ParameterKind kind, ParameterKind used_as) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<Parameter> parameters_;
+    Playback current_;
+    std::optional<Playback> leaving_;
+    float tail_left_ = 0.0f;
+    float speed_ = 1.0f;
+    // Counts state changes, so that playback stops when a handler changed the state under it.
+    std::uint64_t changes_ = 0;
+    std::set<std::string, std::less<>> unanswered_;
+    mutable std::set<std::string, std::less<>> reported_;
+    bool joined_ = false;
+};
+
+}  // namespace hg::engine

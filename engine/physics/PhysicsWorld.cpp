@@ -1,0 +1,978 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace hg::engine {
+
+namespace {
+
+// Manifold points this close count as touching; Bullet keeps points that are a little apart.
+constexpr float touch_distance = 0.005f;
+constexpr float default_friction = 0.6f;
+constexpr float box_margin = 0.04f;
+constexpr float smallest_extent = 0.001f;
+constexpr float smallest_mass = 1e-4f;
+
+btVector3 to_bt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 to_glm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion to_bt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::quat to_glm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+glm::vec3 world_scale(const Transform& transform) {
+    glm::mat4 m = transform.world_matrix();
+    return {glm::length(glm::vec3{m[0]}), glm::length(glm::vec3{m[1]}), glm::length(glm::vec3{m[2]})};
+}
+
+btTransform object_pose(const SceneObject& object) {
+    return btTransform{to_bt(object.transform().rotation()), to_bt(object.transform().position())};
+}
+
+btTransform offset(const glm::vec3& local) {
+    return btTransform{btQuaternion::getIdentity(), to_bt(local)};
+}
+
+float max_component(const glm::vec3& v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+std::unique_ptr<btCollisionShape> make_box(const glm::vec3& size) {
+    glm::vec3 half = glm::max(glm::abs(size) * 0.5f, glm::vec3{smallest_extent});
+    auto box = std::make_unique<btBoxShape>(to_bt(half));
+    // Bullet rounds a box by its margin inside the given extents; a thin box needs a thin margin.
+    box->setMargin(std::min(box_margin, std::min({half.x, half.y, half.z}) * 0.5f));
+    return box;
+}
+
+std::unique_ptr<btCollisionShape> make_capsule(float radius, float height, Axis axis) {
+    float cylinder = std::max(0.0f, height - 2.0f * radius);
+    switch (axis) {
+        case Axis::X:
+            return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        case Axis::Z:
+            return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        default:
+            return std::make_unique<btCapsuleShape>(radius, cylinder);
+    }
+}
+
+std::unique_ptr<btCollisionShape> make_shape(const Collider::Shape& shape, const glm::vec3& scale) {
+    switch (shape.kind) {
+        case Collider::Shape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(
+                std::max(smallest_extent, std::abs(shape.size.x) * max_component(scale)));
+        case Collider::Shape::Kind::Capsule: {
+            int along = static_cast<int>(shape.axis);
+            float across = 0.0f;
+            for (int i = 0; i < 3; ++i)
+                if (i != along) across = std::max(across, std::abs(scale[i]));
+            float radius = std::max(smallest_extent, std::abs(shape.size.x) * across);
+            return make_capsule(radius, std::abs(shape.size.y * scale[along]), shape.axis);
+        }
+        default:
+            return make_box(shape.size * scale);
+    }
+}
+
+float volume(const Collider::Shape& shape, const glm::vec3& scale) {
+    constexpr float pi = 3.14159265f;
+    switch (shape.kind) {
+        case Collider::Shape::Kind::Sphere:
+            return 4.0f / 3.0f * pi * std::pow(shape.size.x * max_component(scale), 3.0f);
+        case Collider::Shape::Kind::Capsule: {
+            float r = shape.size.x * max_component(scale);
+            float cylinder = std::max(0.0f, shape.size.y * max_component(scale) - 2.0f * r);
+            return pi * r * r * cylinder + 4.0f / 3.0f * pi * r * r * r;
+        }
+        default: {
+            glm::vec3 s = glm::abs(shape.size * scale);
+            return s.x * s.y * s.z;
+        }
+    }
+}
+
+// Scales read back from a turning object's matrix wobble in their last bits.
+bool scale_changed(const glm::vec3& now, const glm::vec3& built) {
+    return glm::length(now - built) > 1e-4f * glm::length(built);
+}
+
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+PairKey key_of(const Collider& a, const Collider& b) {
+    return std::minmax(a.physics_id(), b.physics_id());
+}
+
+}  // namespace
+
+SceneObject& RaycastHit::object() const {
+    return collider->object();
+}
+
+namespace {
+
+struct Entry;
+
+enum class ProxyKind { Static, Kinematic, Dynamic, Character };
+
+// One Bullet collision object: a body with all solid colliders of its object, or one collider.
+struct Proxy {
+    Entry* entry = nullptr;
+    ProxyKind kind = ProxyKind::Static;
+    bool trigger = false;
+    std::vector<Collider*> colliders;  // child i of the compound shape
+    std::vector<Collider::Shape> shapes_built;
+    std::vector<glm::vec3> centers_built;
+    std::vector<bool> triggers_built;
+    glm::vec3 scale_built{1.0f};
+    glm::vec3 center_of_mass{0.0f};  // in the object's unscaled frame
+    float mass_built = 0.0f;
+    std::vector<std::unique_ptr<btCollisionShape>> children;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    btRigidBody* body = nullptr;
+    // The linear velocity the proxy had as the step's contacts were found.
+    glm::vec3 step_velocity{0.0f};
+
+    bool moving() const { return kind != ProxyKind::Static; }
+    Collider* child(int index) const {
+        if (colliders.empty()) return nullptr;
+        return index >= 0 && static_cast<std::size_t>(index) < colliders.size() ? colliders[index]
+                                                                                : colliders.front();
+    }
+    bool holds(const Collider* collider) const {
+        return std::find(colliders.begin(), colliders.end(), collider) != colliders.end();
+    }
+};
+
+// Everything physical on one scene object.
+struct Entry {
+    SceneObject* object = nullptr;
+    Rigidbody* body = nullptr;
+    std::vector<Collider*> colliders;
+    std::vector<std::unique_ptr<Proxy>> proxies;
+    bool kinematic_built = false;
+    std::optional<glm::vec3> center_of_mass_built;
+    // The pose a dynamic body last wrote, to notice when game code moves the object itself.
+    glm::vec3 written_position{0.0f};
+    glm::quat written_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool has_written = false;
+
+    Proxy* body_proxy() const {
+        for (const auto& proxy : proxies)
+            if (proxy->body) return proxy.get();
+        return nullptr;
+    }
+};
+
+Proxy* proxy_of(const btCollisionObject* object) {
+    return object ? static_cast<Proxy*>(object->getUserPointer()) : nullptr;
+}
+
+struct SeenPoint {
+    btManifoldPoint point;
+    bool a_is_body0;
+};
+
+struct SeenPair {
+    Collider* a = nullptr;  // the lower id
+    Collider* b = nullptr;
+    Proxy* proxy_a = nullptr;
+    Proxy* proxy_b = nullptr;
+    std::vector<SeenPoint> points;
+};
+
+struct Report {
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, Contact };
+    Kind kind;
+    Collider* a;
+    Collider* b;
+    std::uint64_t generation_a;
+    std::uint64_t generation_b;
+    Collision seen_by_a;
+    Collision seen_by_b;
+};
+
+}  // namespace
+
+struct PhysicsWorld::Impl : btOverlapFilterCallback {
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::unordered_map<const SceneObject*, Entry*> by_object;
+    std::set<PairKey> ignored;
+    std::map<PairKey, std::pair<Collider*, Collider*>> triggers;
+    std::set<PairKey> touching;
+    std::deque<Report> reports;
+    bool dispatching = false;
+    std::uint64_t next_generation = 1;
+
+    explicit Impl(PhysicsWorld& world_owner) : owner(world_owner) {
+        world.setGravity(btVector3{0.0f, -9.81f, 0.0f});
+        world.setForceUpdateAllAabbs(false);
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+    }
+
+    ~Impl() override {
+        for (auto& entry : entries) drop_proxies(*entry);
+    }
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        const Proxy* a = proxy_of(static_cast<const btCollisionObject*>(first->m_clientObject));
+        const Proxy* b = proxy_of(static_cast<const btCollisionObject*>(second->m_clientObject));
+        if (!a || !b || part_of(*a, *b) || part_of(*b, *a) || all_ignored(*a, *b)) return false;
+        // Two static things never meet, and a kinematic shape against a static one has nothing
+        // to solve or report.
+        if (a->trigger || b->trigger) return a->moving() || b->moving();
+        return a->kind == ProxyKind::Dynamic || b->kind == ProxyKind::Dynamic;
+    }
+
+    static bool descends_from(const SceneObject& object, const SceneObject& ancestor) {
+        for (const SceneObject* node = &object; node; node = node->parent())
+            if (node == &ancestor) return true;
+        return false;
+    }
+
+    // A moving thing never touches its own parts: a body and the colliders of its children, a
+    // character and the weapon it holds. A crate placed under a static floor still lands on it.
+    static bool part_of(const Proxy& part, const Proxy& whole) {
+        return (whole.moving() || part.entry == whole.entry) &&
+               descends_from(*part.entry->object, *whole.entry->object);
+    }
+
+    bool is_ignored(const Collider& a, const Collider& b) const { return ignored.contains(key_of(a, b)); }
+
+    bool all_ignored(const Proxy& a, const Proxy& b) const {
+        if (ignored.empty()) return false;
+        for (const Collider* first : a.colliders)
+            for (const Collider* second : b.colliders)
+                if (!is_ignored(*first, *second)) return false;
+        return true;
+    }
+
+    Entry* entry_of(const SceneObject& object) const {
+        auto found = by_object.find(&object);
+        return found == by_object.end() ? nullptr : found->second;
+    }
+
+    Entry& entry_for(SceneObject& object) {
+        if (Entry* found = entry_of(object)) return *found;
+        auto entry = std::make_unique<Entry>();
+        entry->object = &object;
+        Entry& made = *entry;
+        entries.push_back(std::move(entry));
+        by_object[&object] = &made;
+        return made;
+    }
+
+    void drop_if_empty(Entry& entry) {
+        if (entry.body || !entry.colliders.empty()) return;
+        drop_proxies(entry);
+        by_object.erase(entry.object);
+        std::erase_if(entries, [&](const auto& held) { return held.get() == &entry; });
+    }
+
+    void drop_proxies(Entry& entry) {
+        for (auto& proxy : entry.proxies) {
+            if (proxy->body)
+                world.removeRigidBody(proxy->body);
+            else
+                world.removeCollisionObject(proxy->object.get());
+        }
+        entry.proxies.clear();
+    }
+
+    static glm::vec3 automatic_center_of_mass(const std::vector<Collider*>& solids, const glm::vec3& scale) {
+        glm::vec3 sum{0.0f};
+        float total = 0.0f;
+        for (const Collider* collider : solids) {
+            float v = volume(collider->shape(), scale);
+            sum += collider->center * v;
+            total += v;
+        }
+        return total > 0.0f ? sum / total : glm::vec3{0.0f};
+    }
+
+    static btVector3 inertia_of(const Proxy& proxy, float mass) {
+        btVector3 inertia{mass / 6.0f, mass / 6.0f, mass / 6.0f};
+        if (!proxy.colliders.empty()) proxy.shape->calculateLocalInertia(mass, inertia);
+        return inertia;
+    }
+
+    btTransform proxy_pose(const Proxy& proxy) const {
+        return object_pose(*proxy.entry->object) * offset(proxy.center_of_mass * proxy.scale_built);
+    }
+
+    // A lone collider at the body's origin is used as it is: Bullet sweeps fast bodies only
+    // when their shape is convex, which a compound never is.
+    static std::unique_ptr<btCollisionShape> combine(std::vector<std::unique_ptr<btCollisionShape>>& children,
+                                                     const std::vector<glm::vec3>& offsets) {
+        if (children.empty()) return std::make_unique<btEmptyShape>();
+        if (children.size() == 1 && offsets.front() == glm::vec3{0.0f}) {
+            auto alone = std::move(children.front());
+            children.clear();
+            return alone;
+        }
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(children.size()));
+        for (std::size_t i = 0; i < children.size(); ++i)
+            compound->addChildShape(offset(offsets[i]), children[i].get());
+        return compound;
+    }
+
+    std::unique_ptr<Proxy> make_proxy(Entry& entry, ProxyKind kind, std::vector<Collider*> colliders,
+                                      bool as_body) {
+        auto proxy = std::make_unique<Proxy>();
+        proxy->entry = &entry;
+        proxy->kind = kind;
+        proxy->colliders = std::move(colliders);
+        // A body holds solid colliders only; every trigger has a proxy of its own.
+        proxy->trigger = !as_body && proxy->colliders.front()->is_trigger;
+        proxy->scale_built = world_scale(entry.object->transform());
+        if (as_body)
+            proxy->center_of_mass = entry.body->center_of_mass.value_or(
+                automatic_center_of_mass(proxy->colliders, proxy->scale_built));
+        std::vector<glm::vec3> offsets;
+        for (Collider* collider : proxy->colliders) {
+            Collider::Shape shape = collider->shape();
+            proxy->shapes_built.push_back(shape);
+            proxy->centers_built.push_back(collider->center);
+            proxy->triggers_built.push_back(collider->is_trigger);
+            proxy->children.push_back(make_shape(shape, proxy->scale_built));
+            offsets.push_back((collider->center - proxy->center_of_mass) * proxy->scale_built);
+        }
+        proxy->shape = combine(proxy->children, offsets);
+        btTransform pose = proxy_pose(*proxy);
+        if (as_body)
+            add_body(*proxy, pose);
+        else
+            add_collision_object(*proxy, pose);
+        return proxy;
+    }
+
+    // The broadphase pairs a new object as it is added, and asks who it is.
+    static void prepare(Proxy& proxy, std::unique_ptr<btCollisionObject> object) {
+        object->setUserPointer(&proxy);
+        object->setFriction(default_friction);
+        proxy.object = std::move(object);
+    }
+
+    void add_body(Proxy& proxy, const btTransform& pose) {
+        bool dynamic = proxy.kind == ProxyKind::Dynamic;
+        proxy.mass_built = dynamic ? std::max(smallest_mass, proxy.entry->body->mass) : 0.0f;
+        btVector3 inertia = dynamic ? inertia_of(proxy, proxy.mass_built) : btVector3{0, 0, 0};
+        btRigidBody::btRigidBodyConstructionInfo info{proxy.mass_built, nullptr, proxy.shape.get(), inertia};
+        info.m_startWorldTransform = pose;
+        auto body = std::make_unique<btRigidBody>(info);
+        proxy.body = body.get();
+        if (!dynamic)
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (dynamic && !proxy.colliders.empty()) sweep_fast_motion(*body);
+        body->setActivationState(DISABLE_DEACTIVATION);
+        prepare(proxy, std::move(body));
+        world.addRigidBody(proxy.body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    }
+
+    // A small fast body (a bullet) would cross a thin wall between two steps; past half its
+    // size per step Bullet sweeps it instead.
+    static void sweep_fast_motion(btRigidBody& body) {
+        btVector3 low;
+        btVector3 high;
+        body.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+        btVector3 half = (high - low) * 0.5f;
+        float smallest = std::min({half.x(), half.y(), half.z()});
+        body.setCcdMotionThreshold(smallest);
+        body.setCcdSweptSphereRadius(smallest * 0.9f);
+    }
+
+    void add_collision_object(Proxy& proxy, const btTransform& pose) {
+        auto object = std::make_unique<btCollisionObject>();
+        object->setCollisionShape(proxy.shape.get());
+        object->setWorldTransform(pose);
+        int flags =
+            proxy.moving() ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        object->setCollisionFlags(flags);
+        // Static shapes sleep so the world leaves their bounds alone until they move.
+        object->setActivationState(proxy.moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        prepare(proxy, std::move(object));
+        world.addCollisionObject(proxy.object.get(), btBroadphaseProxy::DefaultFilter,
+                                 btBroadphaseProxy::AllFilter);
+    }
+
+    void rebuild(Entry& entry) {
+        Proxy* old_body = entry.body_proxy();
+        std::optional<std::pair<btVector3, btVector3>> motion;
+        if (old_body && old_body->kind == ProxyKind::Dynamic)
+            motion = std::pair{old_body->body->getLinearVelocity(), old_body->body->getAngularVelocity()};
+        drop_proxies(entry);
+        std::vector<Collider*> solids;
+        std::vector<Collider*> alone;
+        for (Collider* collider : entry.colliders) {
+            bool in_body =
+                entry.body && !collider->is_trigger && !dynamic_cast<CharacterController*>(collider);
+            (in_body ? solids : alone).push_back(collider);
+        }
+        if (entry.body) {
+            entry.kinematic_built = entry.body->is_kinematic;
+            entry.center_of_mass_built = entry.body->center_of_mass;
+            ProxyKind kind = entry.body->is_kinematic ? ProxyKind::Kinematic : ProxyKind::Dynamic;
+            entry.proxies.push_back(make_proxy(entry, kind, std::move(solids), true));
+            btRigidBody* body = entry.proxies.back()->body;
+            if (motion && kind == ProxyKind::Dynamic) {
+                body->setLinearVelocity(motion->first);
+                body->setAngularVelocity(motion->second);
+            } else if (kind == ProxyKind::Dynamic && !old_body) {
+                body->setLinearVelocity(to_bt(entry.body->velocity_));
+                body->setAngularVelocity(to_bt(entry.body->angular_velocity_));
+            }
+        }
+        for (Collider* collider : alone) {
+            ProxyKind kind = ProxyKind::Static;
+            if (dynamic_cast<CharacterController*>(collider))
+                kind = ProxyKind::Character;
+            else if (entry.body)
+                kind = ProxyKind::Kinematic;
+            entry.proxies.push_back(make_proxy(entry, kind, {collider}, false));
+        }
+        entry.has_written = false;
+    }
+
+    bool needs_rebuild(const Entry& entry) const {
+        if (entry.body && (entry.body->is_kinematic != entry.kinematic_built ||
+                           entry.body->center_of_mass != entry.center_of_mass_built))
+            return true;
+        for (const auto& proxy : entry.proxies) {
+            if (proxy->colliders.empty()) continue;
+            if (scale_changed(world_scale(entry.object->transform()), proxy->scale_built)) return true;
+            for (std::size_t i = 0; i < proxy->colliders.size(); ++i) {
+                const Collider& collider = *proxy->colliders[i];
+                if (collider.shape() != proxy->shapes_built[i] ||
+                    collider.center != proxy->centers_built[i] ||
+                    collider.is_trigger != proxy->triggers_built[i])
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void follow_transform(Entry& entry, Proxy& proxy) {
+        btTransform target = proxy_pose(proxy);
+        switch (proxy.kind) {
+            case ProxyKind::Dynamic: {
+                const Transform& transform = entry.object->transform();
+                if (entry.has_written && transform.position() == entry.written_position &&
+                    transform.rotation() == entry.written_rotation)
+                    return;
+                proxy.body->setWorldTransform(target);
+                proxy.body->setInterpolationWorldTransform(target);
+                return;
+            }
+            case ProxyKind::Static:
+                if (proxy.object->getWorldTransform() == target) return;
+                proxy.object->setWorldTransform(target);
+                world.updateSingleAabb(proxy.object.get());
+                return;
+            default:
+                proxy.object->setWorldTransform(target);
+                return;
+        }
+    }
+
+    void follow_transforms() {
+        for (auto& entry : entries)
+            if (needs_rebuild(*entry)) rebuild(*entry);
+        for (auto& entry : entries)
+            for (auto& proxy : entry->proxies) follow_transform(*entry, *proxy);
+        world.updateAabbs();
+    }
+
+    void apply_body_settings(Entry& entry, Proxy& proxy) {
+        Rigidbody& settings = *entry.body;
+        btRigidBody& body = *proxy.body;
+        float mass = std::max(smallest_mass, settings.mass);
+        if (mass != proxy.mass_built) {
+            proxy.mass_built = mass;
+            body.setMassProps(mass, inertia_of(proxy, mass));
+            body.updateInertiaTensor();
+        }
+        if (settings.use_gravity) {
+            body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(world.getGravity());
+        } else {
+            body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(btVector3{0, 0, 0});
+        }
+        body.setDamping(std::clamp(settings.drag, 0.0f, 1.0f), std::clamp(settings.angular_drag, 0.0f, 1.0f));
+        auto factor = [](const glm::bvec3& frozen) {
+            return btVector3{frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f};
+        };
+        body.setLinearFactor(factor(settings.freeze_position));
+        body.setAngularFactor(factor(settings.freeze_rotation));
+        body.applyCentralImpulse(to_bt(settings.impulse_));
+        body.setLinearVelocity(body.getLinearVelocity() +
+                               to_bt(settings.velocity_change_) * body.getLinearFactor());
+        body.applyTorqueImpulse(to_bt(settings.angular_impulse_));
+        body.setAngularVelocity(body.getAngularVelocity() +
+                                to_bt(settings.angular_velocity_change_) * body.getAngularFactor());
+    }
+
+    static void clear_pushes(Rigidbody& settings) {
+        settings.impulse_ = settings.velocity_change_ = glm::vec3{0.0f};
+        settings.angular_impulse_ = settings.angular_velocity_change_ = glm::vec3{0.0f};
+    }
+
+    void prepare_step() {
+        for (auto& entry : entries)
+            if (needs_rebuild(*entry)) rebuild(*entry);
+        for (auto& entry : entries) {
+            for (auto& proxy : entry->proxies) {
+                follow_transform(*entry, *proxy);
+                proxy->step_velocity = glm::vec3{0.0f};
+                if (proxy->kind == ProxyKind::Dynamic) {
+                    apply_body_settings(*entry, *proxy);
+                    proxy->step_velocity = to_glm(proxy->body->getLinearVelocity());
+                }
+            }
+            if (entry->body) clear_pushes(*entry->body);
+        }
+    }
+
+    void write_back() {
+        for (auto& entry : entries) {
+            Proxy* proxy = entry->body_proxy();
+            if (!proxy) continue;
+            if (proxy->kind == ProxyKind::Kinematic) {
+                proxy->step_velocity = to_glm(proxy->body->getLinearVelocity());
+                continue;
+            }
+            btTransform pose = proxy->body->getWorldTransform() *
+                               offset(proxy->center_of_mass * proxy->scale_built).inverse();
+            Transform& transform = entry->object->transform();
+            transform.set_position(to_glm(pose.getOrigin()));
+            transform.set_rotation(glm::normalize(to_glm(pose.getRotation())));
+            entry->written_position = transform.position();
+            entry->written_rotation = transform.rotation();
+            entry->has_written = true;
+        }
+    }
+
+    void step() {
+        prepare_step();
+        world.stepSimulation(static_cast<btScalar>(Time::fixed_delta), 0);
+        write_back();
+        collect_reports();
+    }
+
+    void collect_reports() {
+        std::map<PairKey, std::pair<Collider*, Collider*>> now_inside;
+        std::map<PairKey, SeenPair> now_touching;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            Proxy* first = proxy_of(manifold->getBody0());
+            Proxy* second = proxy_of(manifold->getBody1());
+            if (!first || !second) continue;
+            for (int j = 0; j < manifold->getNumContacts(); ++j) {
+                const btManifoldPoint& point = manifold->getContactPoint(j);
+                if (point.getDistance() > touch_distance) continue;
+                Collider* c0 = first->child(point.m_index0);
+                Collider* c1 = second->child(point.m_index1);
+                if (!c0 || !c1 || is_ignored(*c0, *c1)) continue;
+                PairKey key = key_of(*c0, *c1);
+                bool c0_first = c0->physics_id() < c1->physics_id();
+                if (first->trigger || second->trigger) {
+                    now_inside[key] = c0_first ? std::pair{c0, c1} : std::pair{c1, c0};
+                    continue;
+                }
+                if (first->kind != ProxyKind::Dynamic && second->kind != ProxyKind::Dynamic) continue;
+                SeenPair& seen = now_touching[key];
+                seen.a = c0_first ? c0 : c1;
+                seen.b = c0_first ? c1 : c0;
+                seen.proxy_a = c0_first ? first : second;
+                seen.proxy_b = c0_first ? second : first;
+                seen.points.push_back({point, c0_first});
+            }
+        }
+        for (const auto& [key, pair] : triggers)
+            if (!now_inside.contains(key)) queue_trigger(Report::Kind::TriggerExit, pair.first, pair.second);
+        for (const auto& [key, pair] : now_inside)
+            queue_trigger(triggers.contains(key) ? Report::Kind::TriggerStay : Report::Kind::TriggerEnter,
+                          pair.first, pair.second);
+        triggers = std::move(now_inside);
+        std::set<PairKey> still_touching;
+        for (const auto& [key, seen] : now_touching) {
+            if (!touching.contains(key)) queue_contact(seen);
+            still_touching.insert(key);
+        }
+        touching = std::move(still_touching);
+    }
+
+    void queue_trigger(Report::Kind kind, Collider* a, Collider* b) {
+        reports.push_back({kind, a, b, a->generation_, b->generation_, {}, {}});
+    }
+
+    static Collision seen_from(const SeenPair& pair, bool from_a) {
+        Collision collision;
+        Collider* self = from_a ? pair.a : pair.b;
+        collision.collider = from_a ? pair.b : pair.a;
+        const Proxy& mine = from_a ? *pair.proxy_a : *pair.proxy_b;
+        const Proxy& theirs = from_a ? *pair.proxy_b : *pair.proxy_a;
+        collision.rigidbody = theirs.entry->body;
+        collision.relative_velocity = theirs.step_velocity - mine.step_velocity;
+        for (const SeenPoint& seen : pair.points) {
+            // Bullet's normal points from its second object to its first.
+            bool self_is_body0 = seen.a_is_body0 == from_a;
+            glm::vec3 normal = to_glm(seen.point.m_normalWorldOnB);
+            glm::vec3 middle =
+                (to_glm(seen.point.getPositionWorldOnA()) + to_glm(seen.point.getPositionWorldOnB())) * 0.5f;
+            collision.contacts.push_back({middle, self_is_body0 ? normal : -normal, seen.point.getDistance(),
+                                          self, collision.collider});
+        }
+        return collision;
+    }
+
+    void queue_contact(const SeenPair& pair) {
+        reports.push_back({Report::Kind::Contact, pair.a, pair.b, pair.a->generation_, pair.b->generation_,
+                           seen_from(pair, true), seen_from(pair, false)});
+    }
+
+    bool is_live(const Collider& collider, std::uint64_t generation) const {
+        return collider.world_ == &owner && collider.generation_ == generation;
+    }
+
+    static void notify(SceneObject& object, const std::function<void(Component&)>& call) {
+        const auto& components = object.components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component& component = *components[i];
+            if (!component.is_active_and_enabled()) continue;
+            try {
+                call(component);
+            } catch (const std::exception& failure) {
+                log::error("a physics report to {} failed: {}", object.name(), failure.what());
+            }
+        }
+    }
+
+    // Reports of a step are dropped once either collider has left the world; one that began
+    // goes to both objects, even when the first one's handler switches something off.
+    bool still_current(const Report& report) const {
+        return report.kind == Report::Kind::TriggerExit ||
+               (is_live(*report.a, report.generation_a) && is_live(*report.b, report.generation_b));
+    }
+
+    void deliver_half(const Report& report, bool to_a) {
+        Collider& self = to_a ? *report.a : *report.b;
+        Collider& other = to_a ? *report.b : *report.a;
+        switch (report.kind) {
+            case Report::Kind::TriggerEnter:
+                notify(self.object(), [&](Component& c) { c.on_trigger_enter(other); });
+                break;
+            case Report::Kind::TriggerStay:
+                notify(self.object(), [&](Component& c) { c.on_trigger_stay(other); });
+                break;
+            case Report::Kind::TriggerExit:
+                notify(self.object(), [&](Component& c) { c.on_trigger_exit(other); });
+                break;
+            case Report::Kind::Contact: {
+                const Collision& collision = to_a ? report.seen_by_a : report.seen_by_b;
+                notify(self.object(), [&](Component& c) { c.on_collision_enter(collision); });
+                break;
+            }
+        }
+    }
+
+    void flush() {
+        if (dispatching) return;
+        dispatching = true;
+        while (!reports.empty()) {
+            Report report = std::move(reports.front());
+            reports.pop_front();
+            if (!still_current(report)) continue;
+            deliver_half(report, true);
+            deliver_half(report, false);
+        }
+        dispatching = false;
+    }
+
+    // Pairs that end because a collider left the world report their exit now, once.
+    void end_pairs_of(const Collider& collider) {
+        for (auto it = triggers.begin(); it != triggers.end();) {
+            if (it->second.first != &collider && it->second.second != &collider) {
+                ++it;
+                continue;
+            }
+            auto [a, b] = it->second;
+            it = triggers.erase(it);
+            reports.push_back({Report::Kind::TriggerExit, a, b, 0, 0, {}, {}});
+        }
+        std::erase_if(touching, [&](const PairKey& key) {
+            return key.first == collider.physics_id() || key.second == collider.physics_id();
+        });
+    }
+
+    void end_pair(const Collider& a, const Collider& b) {
+        PairKey key = key_of(a, b);
+        touching.erase(key);
+        auto found = triggers.find(key);
+        if (found == triggers.end()) return;
+        auto [first, second] = found->second;
+        triggers.erase(found);
+        reports.push_back({Report::Kind::TriggerExit, first, second, 0, 0, {}, {}});
+    }
+
+    struct RayCallback : btCollisionWorld::RayResultCallback {
+        btVector3 from;
+        btVector3 to;
+        float length;
+        bool all;
+        bool hit_triggers;
+        std::vector<RaycastHit> hits;
+
+        RayCallback(const btVector3& ray_from, const btVector3& ray_to, float ray_length, bool every,
+                    bool triggers)
+            : from(ray_from), to(ray_to), length(ray_length), all(every), hit_triggers(triggers) {}
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const Proxy* held = proxy_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return held && !held->colliders.empty() && (hit_triggers || !held->trigger);
+        }
+
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
+            const Proxy* held = proxy_of(result.m_collisionObject);
+            int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+            btVector3 normal = normal_in_world ? result.m_hitNormalLocal
+                                               : result.m_collisionObject->getWorldTransform().getBasis() *
+                                                     result.m_hitNormalLocal;
+            RaycastHit hit{held->child(child), to_glm(from.lerp(to, result.m_hitFraction)),
+                           glm::normalize(to_glm(normal)), result.m_hitFraction * length};
+            m_collisionObject = result.m_collisionObject;
+            if (all) {
+                hits.push_back(hit);
+                return m_closestHitFraction;
+            }
+            m_closestHitFraction = result.m_hitFraction;
+            hits.assign(1, hit);
+            return result.m_hitFraction;
+        }
+    };
+
+    std::vector<RaycastHit> cast_ray(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
+                                     bool hit_triggers, bool all) {
+        float length = std::min(max_distance, max_query_distance);
+        if (glm::length(direction) < 1e-6f || !(length > 0.0f)) return {};
+        follow_transforms();
+        btVector3 from = to_bt(origin);
+        btVector3 to = to_bt(origin + glm::normalize(direction) * length);
+        RayCallback callback{from, to, length, all, hit_triggers};
+        world.rayTest(from, to, callback);
+        std::sort(callback.hits.begin(), callback.hits.end(),
+                  [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        return callback.hits;
+    }
+
+    struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+        const Impl& impl;
+        const Collider* ignore;
+        btVector3 direction;
+        float length;
+        std::optional<RaycastHit> hit;
+
+        SweepCallback(const Impl& world_impl, const Collider* ignored_collider, const btVector3& towards,
+                      float distance)
+            : impl(world_impl), ignore(ignored_collider), direction(towards), length(distance) {}
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const Proxy* held = proxy_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (!held || held->colliders.empty() || held->trigger) return false;
+            return !ignore || held->entry != impl.entry_of(ignore->object());
+        }
+
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
+            const Proxy* held = proxy_of(result.m_hitCollisionObject);
+            int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+            Collider* collider = held->child(child);
+            btVector3 normal = normal_in_world ? result.m_hitNormalLocal
+                                               : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                     result.m_hitNormalLocal;
+            // Surfaces the shape moves away from or along do not stop it.
+            if (normal.dot(direction) > -1e-4f || (ignore && impl.is_ignored(*ignore, *collider)))
+                return m_closestHitFraction;
+            if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+            m_closestHitFraction = result.m_hitFraction;
+            hit = RaycastHit{collider, to_glm(result.m_hitPointLocal), glm::normalize(to_glm(normal)),
+                             result.m_hitFraction * length};
+            return result.m_hitFraction;
+        }
+    };
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+glm::vec3 PhysicsWorld::gravity() const {
+    return to_glm(impl_->world.getGravity());
+}
+
+void PhysicsWorld::set_gravity(const glm::vec3& gravity) {
+    impl_->world.setGravity(to_bt(gravity));
+}
+
+void PhysicsWorld::simulate_step() {
+    impl_->step();
+}
+
+void PhysicsWorld::dispatch_reports() {
+    impl_->flush();
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float max_distance, bool hit_triggers) {
+    auto hits = impl_->cast_ray(origin, direction, max_distance, hit_triggers, false);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycast_all(const glm::vec3& origin, const glm::vec3& direction,
+                                                  float max_distance, bool hit_triggers) {
+    return impl_->cast_ray(origin, direction, max_distance, hit_triggers, true);
+}
+
+std::optional<RaycastHit> PhysicsWorld::capsule_cast(const glm::vec3& center, const glm::quat& rotation,
+                                                     float radius, float height, const glm::vec3& direction,
+                                                     float max_distance, const Collider* ignore) {
+    float length = std::min(max_distance, max_query_distance);
+    if (glm::length(direction) < 1e-6f || !(length > 0.0f)) return std::nullopt;
+    impl_->follow_transforms();
+    glm::vec3 unit = glm::normalize(direction);
+    auto shape = make_capsule(radius, height, Axis::Y);
+    btTransform from{to_bt(rotation), to_bt(center)};
+    btTransform to{to_bt(rotation), to_bt(center + unit * length)};
+    Impl::SweepCallback callback{*impl_, ignore, to_bt(unit), length};
+    impl_->world.convexSweepTest(static_cast<btConvexShape*>(shape.get()), from, to, callback);
+    return callback.hit;
+}
+
+void PhysicsWorld::ignore_collision(const Collider& a, const Collider& b, bool ignore) {
+    if (&a == &b) return;
+    PairKey key = key_of(a, b);
+    if (ignore == impl_->ignored.contains(key)) return;
+    if (ignore) {
+        impl_->ignored.insert(key);
+        impl_->end_pair(a, b);
+    } else {
+        impl_->ignored.erase(key);
+    }
+    // New proxies drop the pair's contacts, or let the broadphase find the pair again.
+    for (const Collider* collider : {&a, &b})
+        if (Entry* entry = impl_->entry_of(collider->object()); entry && collider->world_ == this)
+            impl_->rebuild(*entry);
+    impl_->flush();
+}
+
+bool PhysicsWorld::is_ignoring(const Collider& a, const Collider& b) const {
+    return impl_->is_ignored(a, b);
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.world_) return;
+    collider.world_ = this;
+    collider.generation_ = impl_->next_generation++;
+    Entry& entry = impl_->entry_for(collider.object());
+    entry.colliders.push_back(&collider);
+    impl_->rebuild(entry);
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (collider.world_ != this) return;
+    collider.world_ = nullptr;
+    if (Entry* entry = impl_->entry_of(collider.object())) {
+        std::erase(entry->colliders, &collider);
+        impl_->rebuild(*entry);
+        impl_->drop_if_empty(*entry);
+    }
+    impl_->end_pairs_of(collider);
+    impl_->flush();
+}
+
+void PhysicsWorld::forget(const Collider& collider) {
+    std::erase_if(impl_->ignored, [&](const PairKey& key) {
+        return key.first == collider.physics_id() || key.second == collider.physics_id();
+    });
+}
+
+void PhysicsWorld::add(Rigidbody& body) {
+    if (body.world_) return;
+    body.world_ = this;
+    Entry& entry = impl_->entry_for(body.object());
+    entry.body = &body;
+    impl_->rebuild(entry);
+}
+
+void PhysicsWorld::remove(Rigidbody& body) {
+    if (body.world_ != this) return;
+    if (Entry* entry = impl_->entry_of(body.object())) {
+        if (Proxy* proxy = entry->body_proxy(); proxy && proxy->kind == ProxyKind::Dynamic) {
+            body.velocity_ = to_glm(proxy->body->getLinearVelocity());
+            body.angular_velocity_ = to_glm(proxy->body->getAngularVelocity());
+        }
+        entry->body = nullptr;
+        impl_->rebuild(*entry);
+        impl_->drop_if_empty(*entry);
+    }
+    body.world_ = nullptr;
+}
+
+bool PhysicsWorld::body_is_live(const Rigidbody& body) const {
+    Entry* entry = impl_->entry_of(body.object());
+    return body.world_ == this && entry && entry->body_proxy();
+}
+
+glm::vec3 PhysicsWorld::body_velocity(const Rigidbody& body) const {
+    return to_glm(impl_->entry_of(body.object())->body_proxy()->body->getLinearVelocity());
+}
+
+glm::vec3 PhysicsWorld::body_angular_velocity(const Rigidbody& body) const {
+    return to_glm(impl_->entry_of(body.object())->body_proxy()->body->getAngularVelocity());
+}
+
+void PhysicsWorld::set_body_velocity(Rigidbody& body, const glm::vec3& velocity) {
+    impl_->entry_of(body.object())->body_proxy()->body->setLinearVelocity(to_bt(velocity));
+}
+
+void PhysicsWorld::set_body_angular_velocity(Rigidbody& body, const glm::vec3& velocity) {
+    impl_->entry_of(body.object())->body_proxy()->body->setAngularVelocity(to_bt(velocity));
+}
+
+glm::vec3 PhysicsWorld::body_center_of_mass(const Rigidbody& body) const {
+    const Proxy* proxy = impl_->entry_of(body.object())->body_proxy();
+    return body.transform().transform_point(proxy->center_of_mass);
+}
+
+}  // namespace hg::engine

@@ -1,0 +1,88 @@
+#include "player/DummyEnemy.h"
+
+#include "core/Constants.h"
+#include "core/PreferenceManager.h"
+#include "core/SoundManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/animation/Animator.h"
+#include "player/Controller3DExample.h"
+
+namespace hg {
+
+namespace {
+constexpr double idle_delay = 1.0;
+constexpr int bat_tutorial_level = 4;
+constexpr int key_tutorial_level = 2;
+const glm::vec3 pickup_offset{0.0f, 0.5f, -1.0f};
+const glm::vec3 cash_offset{-1.0f, 0.5f, 0.0f};
+
+void set_shown(const engine::Ref<engine::SceneObject>& target, bool shown) {
+    if (auto* found = target.get()) found->set_active(shown);
+}
+
+void play(SoundManager::Sound sound) {
+    if (auto* sounds = SoundManager::GetInstance()) sounds->Play(sound);
+}
+}  // namespace
+
+void DummyEnemy::awake() {
+    register_message("DisableSneakMode", [this] { DisableSneakMode(); });
+    register_message("PlayBodayFallingSound", [this] { PlayBodayFallingSound(); });
+    register_message("PlayNeckBreakingSound", [this] { PlayNeckBreakingSound(); });
+    register_step("TakeEnemyToIdle", [this] { TakeEnemyToIdle(); });
+}
+
+void DummyEnemy::DisableSneakMode() {
+    schedule("TakeEnemyToIdle", idle_delay);
+}
+
+void DummyEnemy::PlayBodayFallingSound() {
+    play(SoundManager::Sound::BodayFallingSound);
+}
+
+void DummyEnemy::PlayNeckBreakingSound() {
+    play(SoundManager::Sound::NeckBreakingSound);
+}
+
+void DummyEnemy::TakeEnemyToIdle() {
+    drop_reward();
+    if (AttackNo == special_kill) {
+        end_kill("Death");
+    } else if (AttackNo == knife_kill) {
+        end_kill("Dead");
+        set_shown(knife, false);
+    }
+}
+
+void DummyEnemy::drop_reward() {
+    if (Constants::Selected_Level == bat_tutorial_level && PreferenceManager::getFirstTimeBat() != 1) {
+        drop(baseBat, pickup_offset);
+    } else if (Constants::Selected_Level == key_tutorial_level) {
+        drop(key, pickup_offset);
+    } else {
+        drop(cashBonus, cash_offset);
+        engine::log::info("cash pickup value ({}) is not built yet", cash_reward);
+    }
+}
+
+void DummyEnemy::drop(const engine::Template* pickup, const glm::vec3& offset) {
+    if (!pickup) return;
+    engine().instantiate(*pickup, transform().position() + offset, transform().rotation());
+}
+
+void DummyEnemy::end_kill(std::string_view death_parameter) {
+    if (auto* anim = EnemyAnimtor.get()) anim->set_bool(death_parameter, false);
+    object().set_active(false);
+    set_shown(SpecialSneakCamera, false);
+    set_shown(NormalCamera, true);
+    engine::SceneObject* inmate = object().parent();
+    if (inmate)
+        if (auto* inmate_anim = inmate->get_component<engine::Animator>()) inmate_anim->set_integer("AttackType", 0);
+    set_shown(HudItems, true);
+    Constants::sneakAttackStart = false;
+    if (inmate)
+        if (auto* controller = inmate->get_component<Controller3DExample>()) controller->EnableHandWeapon();
+}
+
+}  // namespace hg

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/Component.h"
+
+namespace hg {
+
+// A small health bar over a character, health as a 0..1 fraction.
+class HealthScript : public engine::Component {
+public:
+    glm::vec2 positionOffset{0.0f};
+    float health = 1.0f;
+
+    void setHealth(float p);
+
+    void start() override;
+};
+
+}  // namespace hg

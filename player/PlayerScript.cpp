@@ -1,0 +1,133 @@
+#include "player/PlayerScript.h"
+
+#include "core/Constants.h"
+#include "core/Methods.h"
+#include "core/PreferenceManager.h"
+#include "enemies/LMC.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/navigation/NavMeshAgent.h"
+
+namespace hg {
+
+namespace {
+const glm::vec3 death_pose_degrees{300.0f, 308.0f, 23.0f};
+constexpr float shield_spin_degrees_per_second = 10.0f;
+// One millionth of a unit each frame, back and forth: enough to keep the physics awake.
+constexpr float shake_step = 0.000001f;
+}  // namespace
+
+int PlainEvent::add(std::function<void()> listener) {
+    listeners_[next_id_] = std::move(listener);
+    return next_id_++;
+}
+
+void PlainEvent::raise() const {
+    const auto listeners = listeners_;
+    for (const auto& [id, listener] : listeners)
+        if (listener) listener();
+}
+
+void PlayerScript::start() {
+    self.reset(object().get_component<engine::NavMeshAgent>());
+}
+
+void PlayerScript::update() {
+    offsetForShake = -offsetForShake;
+    transform().local_position.x += offsetForShake * shake_step;
+}
+
+void PlayerScript::setDamage(float /*damage*/) {
+    if (isDead || isShieldEnabled) return;
+    stop_routine(hit_effect_);
+    hit_effect_ = start_routine(hit_effect());
+}
+
+engine::Routine PlayerScript::hit_effect() {
+    isHitSpriteAnimating = true;
+    co_await engine::wait_seconds(hitTweenTime);
+    isHitSpriteAnimating = false;
+}
+
+void PlayerScript::gameoverFunctionality() {
+    isDead = true;
+    LMC::gameplayOver = true;
+    if (LMC::currentLevelData && LMC::currentLevelData->missionType == LevelData::MissionType::StandAndDeliver) {
+        show(guns, false);
+        engine().tweens().rotate_local(object(), death_pose_degrees, DEATH_TWEEN_TIME);
+    }
+    OnGameOver.raise();
+}
+
+void PlayerScript::enableShield() {
+    if (isShieldEnabled) return;
+    isShieldEnabled = true;
+    if (auto* bubble = shield.get()) engine().tweens().scale_local(*bubble, glm::vec3{1.0f}, SHIELD_TWEEN_TIME);
+    spin_ = start_routine(spin_shield());
+    start_routine(shield_lifetime());
+}
+
+engine::Routine PlayerScript::shield_lifetime() {
+    co_await engine::wait_seconds(PreferenceManager::getInvisiabilityLevel() + SHIELD_OFFSET_TIME);
+    isShieldEnabled = false;
+    if (auto* bubble = shield.get()) engine().tweens().scale_local(*bubble, glm::vec3{0.0f}, SHIELD_TWEEN_TIME);
+    stop_routine(spin_);
+    OnShieldDisaled.raise();
+}
+
+engine::Routine PlayerScript::spin_shield() {
+    for (;;) {
+        co_await engine::end_of_frame();
+        if (auto wait = Methods::sync(*this)) co_await *wait;
+        if (auto* bubble = shield.get()) {
+            const float degrees = shield_spin_degrees_per_second * engine().time().delta();
+            bubble->transform().local_rotation =
+                glm::angleAxis(glm::radians(degrees), glm::vec3{0.0f, 1.0f, 0.0f}) * bubble->transform().local_rotation;
+        }
+    }
+}
+
+void PlayerScript::showGuns() {
+    updatePlayerDetails();
+}
+
+void PlayerScript::updatePlayerDetails() {
+    show(guns, true);
+    engine::log::info("HUD updateHUD is not built yet");
+    show(HUDItems, true);
+    show(GameItems, true);
+    engine::log::info("Gun show complete");
+    engine::log::info("level Timer is not built yet");
+}
+
+void PlayerScript::hideGuns() {
+    show(HUDItems, false);
+    show(guns, false);
+}
+
+void PlayerScript::directStart(const glm::vec3& position) {
+    transform().set_position(position);
+    Methods::stopSound(completeSound.get());
+    show(HUDItems, true);
+    show(GameItems, true);
+    engine::log::info("radar is not built yet");
+}
+
+void PlayerScript::onSeeAtEnemyEnd() {
+    engine::log::info("look control is not built yet");
+}
+
+void PlayerScript::loadLoadingScene() {
+    engine().load_scene(Constants::SceneName::Loading);
+}
+
+void PlayerScript::CalculateEnemyDirection() {
+    Constants::isGotHit = true;
+}
+
+void PlayerScript::show(const engine::Ref<engine::SceneObject>& target, bool shown) {
+    if (auto* found = target.get()) found->set_active(shown);
+}
+
+}  // namespace hg

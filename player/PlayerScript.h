@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include <glm/vec3.hpp>
+
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+
+namespace hg::engine {
+class AudioSource;
+class NavMeshAgent;
+}  // namespace hg::engine
+
+namespace hg {
+
+// A class-wide event without arguments; a listener leaves by the id it got.
+class PlainEvent {
+public:
+    int add(std::function<void()> listener);
+    void remove(int id) { listeners_.erase(id); }
+    void raise() const;
+    void clear() { listeners_.clear(); }
+
+private:
+    std::map<int, std::function<void()>> listeners_;
+    int next_id_ = 0;
+};
+
+// The older player of the vehicle levels: the dead flag the spawned enemies read, the game-over
+// event the HUD listens to, a timed shield and the gun show and hide steps.
+class PlayerScript : public engine::Component {
+public:
+    static constexpr float DEATH_TWEEN_TIME = 1.0f;
+    static constexpr float SHIELD_OFFSET_TIME = 5.0f;
+    static constexpr float SHIELD_TWEEN_TIME = 2.0f;
+    static inline PlainEvent OnShieldDisaled;
+    static inline PlainEvent OnGameOver;
+
+    float shieldTime = 5.0f;
+    engine::Ref<engine::SceneObject> guns;
+    engine::Ref<engine::SceneObject> shield;
+    engine::Ref<engine::SceneObject> HUDItems;
+    engine::Ref<engine::SceneObject> GameItems;
+    engine::Ref<engine::AudioSource> completeSound;
+    float offsetForShake = -1.0f;
+    bool isDead = false;
+    engine::Ref<engine::NavMeshAgent> self;
+    bool isShieldEnabled = false;
+    bool isHitSpriteAnimating = false;
+    float hitTweenTime = 0.1f;
+
+    bool isPlayerDead() const { return isDead; }
+    void setDamage(float damage);
+    void gameoverFunctionality();
+    void enableShield();
+    void showGuns();
+    void hideGuns();
+    void updatePlayerDetails();
+    void directStart(const glm::vec3& position);
+    void onSeeAtEnemyEnd();
+    void loadLoadingScene();
+    void CalculateEnemyDirection();
+
+    void start() override;
+    void update() override;
+
+private:
+    engine::Routine hit_effect();
+    engine::Routine shield_lifetime();
+    engine::Routine spin_shield();
+    void show(const engine::Ref<engine::SceneObject>& target, bool shown);
+
+    engine::RoutineHandle hit_effect_;
+    engine::RoutineHandle spin_;
+};
+
+}  // namespace hg
