@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 
 namespace hg {
 
@@ -17,6 +18,13 @@ public:
     bool isEnabled = false;
     bool isNeedToChase = false;
     bool isAttacking = false;
+    bool isNormalEnemy = false;
+    engine::Ref<engine::SceneObject> lineofsight;
+
+    void MoveToDefaultLocation();
+    void OnAttackStart() { isAttacking = true; }
+    void OnAttackEnd() { isAttacking = false; }
+    void stopRandomAttack();
 
     void start() override;
 };
