@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Methods.h"
+#include "enemies/AIController.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -28,6 +29,22 @@ void FireController::fireBullets() {
     else
         engine::log::warn("gun {}: its bullet {} has no BulletController", object().name(),
                           last_bullet->name());
+    gunReload = 0.0f;
+    ammoCount -= 1.0f;
+}
+
+void FireController::awake() {
+    register_step("FiringBullets", [this] { FiringBullets(); });
+}
+
+void FireController::enemyFiring() { schedule("FiringBullets", guard_shot_lag); }
+
+void FireController::FiringBullets() {
+    if (gunReload <= gunFireRate) {
+        gunReload += engine().time().delta();
+        return;
+    }
+    if (!aiControl || !aiControl->isFiring || !fire_one_shot()) return;
     gunReload = 0.0f;
     ammoCount -= 1.0f;
 }

@@ -6,12 +6,16 @@
 
 namespace hg {
 
+class AIController;
+
 // A gun: each shot makes a bullet, a muzzle sound and a cartridge case. The inmate's gun
-// fires through `fireBullets` while the right stick is deflected; the guards' gunfire is not
-// built yet and will drive the same shot (`fire_one_shot`).
+// fires through `fireBullets` while the right stick is deflected and stops when it is empty; a
+// guard's gun fires through `enemyFiring` during the guard's burst (`aiControl.isFiring`),
+// never runs dry and leaves its bullets the damage of their template.
 class FireController : public engine::Component {
 public:
     static constexpr float shell_kick = 80.0f;
+    static constexpr double guard_shot_lag = 0.2;
 
     // The bullet: a body driven by a constant force.
     const engine::Template* rocketConstant = nullptr;
@@ -25,10 +29,16 @@ public:
     engine::Ref<BulletController> bullet;
     float gunReload = 0.0f;
     engine::Ref<engine::SceneObject> bulletSfx;
+    engine::Ref<AIController> aiControl;
     float gunFireRate = 0.07f;
 
     // Called every frame while the player fires.
     void fireBullets();
+    // Called every frame of a guard's burst; each call fires the step "FiringBullets" 0.2 s later.
+    void enemyFiring();
+    void FiringBullets();
+
+    void awake() override;
 
 private:
     bool fire_one_shot();

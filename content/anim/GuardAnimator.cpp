@@ -1,0 +1,143 @@
+#include "content/anim/GuardAnimator.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace hg::content {
+
+namespace {
+
+using engine::AnimationEvent;
+using engine::AnimatorController;
+using engine::AnimatorState;
+using engine::AnimatorTransition;
+using engine::Condition;
+
+struct AttackClip {
+    const char* trigger;
+    const char* state;
+    float length;
+    std::vector<AnimationEvent> events;
+};
+
+// The guard closes in as it swings; the blow lands around the middle of the clip. The shot
+// carries no window: the gun fires for as long as the burst lasts.
+std::vector<AttackClip> attack_clips() {
+    return {
+        {"TriggerAttack", guard_anim::Taser, 1.0f,
+         {{0.0f, "PlayerIsNear"}, {0.3f, "OnWeaponAttackStart"}, {0.65f, "OnWeaponAttackEnd"}}},
+        {"TriggerAttack1", guard_anim::Punch, 0.8f,
+         {{0.0f, "PlayerIsNear"}, {0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
+        {"TriggerAttack2", guard_anim::BatonSwing, 1.0f,
+         {{0.0f, "PlayerIsNear"}, {0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
+        {"TriggerAttack3", guard_anim::Shoot, 1.5f, {}},
+    };
+}
+
+struct Locomotion {
+    const char* state;
+    std::vector<Condition> conditions;
+};
+
+Condition float_at_most(std::string parameter, float value) {
+    return Condition::float_less(std::move(parameter), std::nextafter(value, std::numeric_limits<float>::infinity()));
+}
+
+Condition float_at_least(std::string parameter, float value) {
+    return Condition::float_greater(std::move(parameter), std::nextafter(value, -std::numeric_limits<float>::infinity()));
+}
+
+// Exactly one entry holds for any parameter values.
+std::vector<Locomotion> locomotion() {
+    using namespace guard_anim;
+    const auto standing = [] { return Condition::float_less("Translate", walk_translate); };
+    const auto moving = [] { return float_at_least("Translate", walk_translate); };
+    return {
+        {Idle, {standing(), Condition::bool_false("SneakMode"), Condition::bool_false("IsAngry")}},
+        {AngryIdle, {standing(), Condition::bool_false("SneakMode"), Condition::bool_true("IsAngry")}},
+        {SneakIdle, {standing(), Condition::bool_true("SneakMode")}},
+        {Walk, {moving(), float_at_most("Translate", run_translate), Condition::bool_false("SneakMode")}},
+        {Run, {Condition::float_greater("Translate", run_translate), Condition::bool_false("SneakMode")}},
+        {SneakWalk, {moving(), Condition::bool_true("SneakMode")}},
+    };
+}
+
+AnimatorState looping(const char* name, float length) { return {.name = name, .length = length, .loop = true}; }
+
+AnimatorState once(const char* name, float length, std::vector<AnimationEvent> events, float speed = 0.0f) {
+    return {.name = name,
+            .length = length,
+            .loop = false,
+            .root_motion_velocity = {0.0f, 0.0f, speed},
+            .events = std::move(events)};
+}
+
+AnimatorTransition when(std::vector<Condition> conditions) { return {.conditions = std::move(conditions)}; }
+
+AnimatorTransition on(const char* trigger) { return when({Condition::trigger_set(trigger)}); }
+
+AnimatorTransition at_end() { return {.exit_time = 1.0f}; }
+
+void add_states(AnimatorController& controller) {
+    using namespace guard_anim;
+    for (const Locomotion& entry : locomotion()) controller.add_state(looping(entry.state, 1.0f));
+    for (AttackClip& clip : attack_clips()) controller.add_state(once(clip.state, clip.length, std::move(clip.events)));
+    // A quick step back, out of the swing that made the guard dodge.
+    controller.add_state(once(Dodge, 0.6f, {{0.0f, "OnWeaponAttackEnd"}, {0.0f, "DodgingStart"}, {0.95f, "DodgingEnd"}},
+                              -2.5f));
+    controller.add_state(once(HitReaction, 0.5f, {{0.0f, "OnWeaponAttackEnd"}}));
+    controller.add_state(once(Death, 2.0f, {{0.0f, "OnWeaponAttackEnd"}}));
+    controller.add_state(once(BlownAway, 1.2f, {{0.0f, "OnWeaponAttackEnd"}}, -3.0f));
+}
+
+// From a standing or walking state: another stance, an attack, a dodge or a hit.
+void add_locomotion_transitions(AnimatorController& controller) {
+    using namespace guard_anim;
+    const auto entries = locomotion();
+    for (const Locomotion& source : entries) {
+        for (const AttackClip& clip : attack_clips()) controller.add_transition(source.state, clip.state, on(clip.trigger));
+        controller.add_transition(source.state, Dodge, on("Dodge"));
+        controller.add_transition(source.state, HitReaction, on("GotHit"));
+        for (const Locomotion& target : entries)
+            if (std::string_view{target.state} != source.state)
+                controller.add_transition(source.state, target.state, when(target.conditions));
+    }
+}
+
+// A hit or a dodge cuts an attack short; a dodge is never cut short but by death, so the body
+// always gets its colliders back.
+void add_action_transitions(AnimatorController& controller) {
+    using namespace guard_anim;
+    for (const AttackClip& clip : attack_clips()) {
+        controller.add_transition(clip.state, HitReaction, on("GotHit"));
+        controller.add_transition(clip.state, Dodge, on("Dodge"));
+        controller.add_transition(clip.state, Idle, at_end());
+    }
+    controller.add_transition(Dodge, Idle, at_end());
+    controller.add_transition(HitReaction, Idle, at_end());
+    controller.add_any_state_transition(Death, when({Condition::int_equals("State", 2), Condition::int_equals("DeathType", 1)}));
+    controller.add_any_state_transition(BlownAway,
+                                        when({Condition::int_equals("State", 2), Condition::int_not_equals("DeathType", 1)}));
+}
+
+AnimatorController build_guard() {
+    AnimatorController controller;
+    add_states(controller);
+    add_locomotion_transitions(controller);
+    add_action_transitions(controller);
+    controller.set_default_state(guard_anim::Idle);
+    return controller;
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> guard_animator() {
+    static const auto shared = std::make_shared<const AnimatorController>(build_guard());
+    return shared;
+}
+
+}  // namespace hg::content
