@@ -69,7 +69,7 @@ void add_body(engine::SceneObject& object, const Look& look) {
 }
 
 engine::SceneObject& make(engine::Engine& engine, engine::SceneObject& parent, const Look& look,
-                          const std::string& name) {
+                          const std::string& name, bool starts_active = false) {
     auto& object = engine.create_object(name, &parent);
     if (look.tag) object.set_tag(look.tag);
     auto& shape = object.add_component<engine::MeshRenderer>();
@@ -78,12 +78,13 @@ engine::SceneObject& make(engine::Engine& engine, engine::SceneObject& parent, c
     shape.color = look.color;
     shape.offset = {0.0f, look.shape == Shape::Plane ? 0.02f : look.size.y / 2.0f, 0.0f};
     add_body(object, look);
-    object.set_active(false);
+    object.set_active(starts_active);
     return object;
 }
 
-engine::Ref<engine::SceneObject> single(engine::Engine& engine, engine::SceneObject& parent, const Look& look) {
-    return {&make(engine, parent, look, look.name)};
+engine::Ref<engine::SceneObject> single(engine::Engine& engine, engine::SceneObject& parent, const Look& look,
+                                        bool starts_active = false) {
+    return {&make(engine, parent, look, look.name, starts_active)};
 }
 
 Pool pool(engine::Engine& engine, engine::SceneObject& parent, const Look& look) {
@@ -132,10 +133,11 @@ void add_objective_chain(engine::Engine& engine, engine::SceneObject& parent, En
     spawner.WeaponBat = single(engine, parent, weapon_bat);
     spawner.ComputerRoom = single(engine, parent, computer_room);
     spawner.LaserCARD = single(engine, parent, laser_card);
-    spawner.escapeCheckPoint = single(engine, parent, escape_point);
-    spawner.inital_checkPoint = single(engine, parent, initial_point);
-    spawner.safeArea = single(engine, parent, safe_area);
-    spawner.guidingArrow = single(engine, parent, guiding_arrow);
+    // The escape chain stands ready; the spawner hides it on levels without one.
+    spawner.escapeCheckPoint = single(engine, parent, escape_point, true);
+    spawner.inital_checkPoint = single(engine, parent, initial_point, true);
+    spawner.safeArea = single(engine, parent, safe_area, true);
+    spawner.guidingArrow = single(engine, parent, guiding_arrow, true);
 }
 
 engine::Ref<engine::SceneObject> partner(engine::Engine& engine, const engine::Template& made,

@@ -19,7 +19,8 @@ namespace hg::content {
 inline constexpr std::size_t level_object_pool_size = 8;
 inline constexpr const char* laser_fence_tag = "LaserFence";
 
-// Builds every pool, inactive, under one "LevelObjects" parent, and the partners, and sets them
+// Builds every pool, inactive (the escape chain's points active, for the spawner hides them
+// where a level has none), under one "LevelObjects" parent, and the partners, and sets them
 // on the spawner. The partners walk to the spawner's `playerObject`, so set that first.
 void add_level_objects(engine::Engine& engine, EnemySpawnManager& spawner);
 // The drops of dead guards.
