@@ -3,8 +3,8 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
+#include "enemies/Bonus.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "player/Controller3DExample.h"
 
@@ -23,6 +23,11 @@ void set_shown(const engine::Ref<engine::SceneObject>& target, bool shown) {
 
 void play(SoundManager::Sound sound) {
     if (auto* sounds = SoundManager::GetInstance()) sounds->Play(sound);
+}
+
+engine::SceneObject* place_pickup(engine::Engine& engine, const engine::Template* pickup, const glm::vec3& at,
+                                  const glm::quat& rotation) {
+    return pickup ? &engine.instantiate(*pickup, at, rotation) : nullptr;
 }
 }  // namespace
 
@@ -60,15 +65,14 @@ void DummyEnemy::drop_reward() {
         drop(baseBat, pickup_offset);
     } else if (Constants::Selected_Level == key_tutorial_level) {
         drop(key, pickup_offset);
-    } else {
-        drop(cashBonus, cash_offset);
-        engine::log::info("cash pickup value ({}) is not built yet", cash_reward);
+    } else if (auto* cash = place_pickup(engine(), cashBonus, transform().position() + cash_offset,
+                                         transform().rotation())) {
+        if (auto* bonus = cash->get_component<Bonus>()) bonus->value = cash_reward;
     }
 }
 
 void DummyEnemy::drop(const engine::Template* pickup, const glm::vec3& offset) {
-    if (!pickup) return;
-    engine().instantiate(*pickup, transform().position() + offset, transform().rotation());
+    place_pickup(engine(), pickup, transform().position() + offset, transform().rotation());
 }
 
 void DummyEnemy::end_kill(std::string_view death_parameter) {
