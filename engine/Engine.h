@@ -24,6 +24,7 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/AdvertService.h"
 
 namespace hg::engine {
 
@@ -65,6 +66,9 @@ public:
     Animators& animators() { return animators_; }
     Ui& ui() { return ui_; }
     PhysicsWorld& physics() { return physics_; }
+    // The platform's adverts: a scriptable fake unless the host installs its own.
+    AdvertService& adverts() { return *adverts_; }
+    void set_adverts(std::unique_ptr<AdvertService> adverts) { adverts_ = std::move(adverts); }
 
     // One frame in the engine's frame order.
     void frame();
@@ -166,6 +170,7 @@ private:
     Animators animators_;
     Ui ui_{*this};
     PhysicsWorld physics_;
+    std::unique_ptr<AdvertService> adverts_ = std::make_unique<FakeAdvertService>(*this);
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Scene>> loaded_;

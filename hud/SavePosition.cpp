@@ -1,9 +1,17 @@
 #include "hud/SavePosition.h"
 
-#include "engine/Log.h"
+#include "engine/SceneObject.h"
 
 namespace hg {
 
-void SavePosition::reSpawn() { engine::log::info("guard re-spawn is not built yet"); }
+void SavePosition::start() {
+    position_ = transform().position();
+    rotation_ = transform().rotation();
+}
+
+void SavePosition::reSpawn() {
+    transform().set_position(position_);
+    transform().set_rotation(rotation_);
+}
 
 }  // namespace hg

@@ -6,8 +6,10 @@
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
 #include "enemies/AIController.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "hud/HudScript.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
 
@@ -18,6 +20,13 @@ constexpr float riot_tutorial_floor = 10.0f;
 constexpr double hit_flash_seconds = 0.1;
 constexpr double hit_reaction_seconds = 1.12;
 constexpr int firing_tutorial_riot_level = 7;
+
+HudScript* find_hud(engine::Engine& engine) {
+    engine::SceneObject* holder = engine.find_with_tag(Constants::T_HUD);
+    HudScript* hud = holder ? holder->get_component<HudScript>() : nullptr;
+    if (!hud) engine::log::warn("the player's health found no HUD tagged \"{}\"", Constants::T_HUD);
+    return hud;
+}
 }  // namespace
 
 void HealthController::DeathEvent::raise(engine::SceneObject& dying) const {
@@ -79,10 +88,10 @@ void HealthController::react_as_player() {
         schedule("DisableHit", hit_flash_seconds);
     } else if (Constants::IsRevived) {
         Methods::pauseGame();
-        engine::log::info("HUD revive screen is not built yet");
+        if (auto* hud = find_hud(engine())) hud->enableReviveScreen();
     }
     if (PreferenceManager::getCineMaticHasPlayed() == 1)
-        engine::log::info("HUD onPlayerHit({}, {}) is not built yet", health, totalHealth);
+        if (auto* hud = find_hud(engine())) hud->onPlayerHit(health, totalHealth);
 }
 
 void HealthController::react_as_enemy() {
@@ -129,7 +138,7 @@ void HealthController::ReviveNo() {
         anim->apply_root_motion = true;
         anim->set_integer("State", 2);
     }
-    engine::log::info("HUD gameOver is not built yet");
+    if (auto* hud = find_hud(engine())) hud->gameOver();
 }
 
 // A one-shot voice, so a hit sound and a voice right after it are both heard.

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
+#include "hud/HudScript.h"
 #include "player/Controller3DExample.h"
 
 namespace hg {
@@ -17,13 +18,19 @@ bool is_inmate(const engine::Collider& other) {
     return other.object().compare_tag(Constants::BRASK_TAG_PLAYER);
 }
 
+engine::SceneObject* hud_sneak_control(engine::Engine& engine) {
+    engine::SceneObject* holder = engine.find_with_tag(Constants::T_HUD);
+    auto* hud = holder ? holder->get_component<HudScript>() : nullptr;
+    return hud ? hud->SneakRunTimeButton.get() : nullptr;
+}
+
 bool sneaking() {
     return Constants::isSneakMode == 1;
 }
 }  // namespace
 
 void SpecialSneakAttack::start() {
-    engine::log::info("HUD sneak control is not built yet");
+    if (auto* button = hud_sneak_control(engine())) SpecialSneakButton = button;
     if (auto* zone = object().get_component<engine::SphereCollider>()) {
         zone->center = zone_center;
         zone->radius = zone_radius;

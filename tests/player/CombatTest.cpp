@@ -17,6 +17,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "hud/HudScript.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
 #include "player/DummyEnemy.h"
@@ -39,13 +41,6 @@ const engine::Template& blood_template() {
                                             return object;
                                         }};
     return blood;
-}
-
-bool logged(const std::string& text) {
-    auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return line.find(text) != std::string::npos;
-    });
 }
 
 // The static game state these tests touch goes back to its class defaults.
@@ -145,14 +140,20 @@ TEST_F(CombatTest, TheHealthBarShowsTheShareOfHealthLeftAndVanishesAtZero) {
 TEST_F(CombatTest, TheInmateHitToZeroGetsTheReviveOfferWithTheGamePaused) {
     PreferenceManager::SetCineMaticHasPlayed();
     auto& inmate = fighter(Constants::BRASK_TAG_PLAYER, 9);
+    auto& hud_object = engine.create_object("Hud");
+    hud_object.set_tag(Constants::T_HUD);
+    auto& hud = hud_object.add_component<HudScript>();
+    hud.reviveScreen = &engine.create_object("ReviveScreen");
+    hud.reviveScreen->set_active(false);
+    hud.healthBar = &engine.create_object("HealthBar").add_component<engine::Image>();
     start_all();
     life(inmate).getHitWithDamage(9, 1);
     EXPECT_EQ(life(inmate).health, 0);
     EXPECT_TRUE(Methods::isPaused());
     EXPECT_EQ(engine.time().time_scale(), 0.0f);
     EXPECT_FALSE(anim(inmate).get_bool("GotHits"));
-    EXPECT_TRUE(logged("HUD revive screen is not built yet"));
-    EXPECT_TRUE(logged("HUD onPlayerHit(0, 9) is not built yet"));
+    EXPECT_TRUE(hud.reviveScreen->active_self());
+    EXPECT_EQ(hud.healthBar->fill_amount, 0.0f);
 }
 
 TEST_F(CombatTest, DecliningTheReviveEndsInTheDeathPose) {

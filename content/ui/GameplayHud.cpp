@@ -1,0 +1,257 @@
+#include "content/ui/GameplayHud.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/Constants.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Stick.h"
+#include "engine/ui/Text.h"
+#include "hud/AnimateTweenUsingPositionArray.h"
+#include "hud/HudScript.h"
+#include "hud/LevelWinFail.h"
+#include "player/Controller3DExample.h"
+
+namespace hg::content {
+
+namespace {
+
+// Panels slide between the middle of the screen and a place well outside it.
+const glm::vec3 on_screen{0.0f, 0.0f, 0.0f};
+const glm::vec3 above_screen{0.0f, 900.0f, 0.0f};
+const glm::vec3 below_screen{0.0f, -900.0f, 0.0f};
+const glm::vec4 panel_color{0.05f, 0.06f, 0.09f, 0.9f};
+const glm::vec4 button_color{0.85f, 0.3f, 0.2f, 0.95f};
+const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
+const glm::vec2 button_size{150.0f, 64.0f};
+const glm::vec2 control_size{110.0f, 110.0f};
+
+class HudBuilder {
+public:
+    explicit HudBuilder(engine::Engine& engine) : engine_(engine) {}
+
+    engine::SceneObject& build() {
+        auto& root = engine_.create_object("Hud");
+        root.set_tag(Constants::T_HUD);
+        root.add_component<engine::Canvas>();
+        hud_ = &root.add_component<HudScript>();
+        status_bar(root);
+        in_play_controls(root);
+        mission_screen(root);
+        revive_screen(root);
+        pause_panel(root);
+        level_up_panel(root);
+        rate_us_panel(root);
+        result_panel(root);
+        covers(root);
+        return root;
+    }
+
+private:
+    engine::SceneObject& node(const char* name, engine::SceneObject& parent, glm::vec2 at) {
+        auto& object = engine_.create_object(name, &parent);
+        object.transform().local_position = {at, 0.0f};
+        return object;
+    }
+
+    engine::Text& text(const char* name, engine::SceneObject& parent, glm::vec2 at, std::string words,
+                       float font_size = 28.0f) {
+        auto& label = node(name, parent, at).add_component<engine::Text>();
+        label.size = {520.0f, font_size * 1.6f};
+        label.text = std::move(words);
+        label.font_size = font_size;
+        return label;
+    }
+
+    engine::Image& image(const char* name, engine::SceneObject& parent, glm::vec2 at, glm::vec2 size,
+                         glm::vec4 color) {
+        auto& picture = node(name, parent, at).add_component<engine::Image>();
+        picture.size = size;
+        picture.color = color;
+        return picture;
+    }
+
+    engine::SceneObject& button(const char* name, engine::SceneObject& parent, glm::vec2 at, const char* caption,
+                                std::function<void()> press, glm::vec2 size = button_size,
+                                glm::vec4 color = button_color) {
+        auto& object = image(name, parent, at, size, color).object();
+        auto& pressable = object.add_component<engine::Button>();
+        pressable.size = size;
+        pressable.on_click = std::move(press);
+        text("Caption", object, {0.0f, 0.0f}, caption, 22.0f).size = size;
+        return object;
+    }
+
+    // The player's controller is found when the control is pressed: the inmate comes with the
+    // level, after the HUD.
+    engine::SceneObject& controller_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
+                                           const char* caption, void (Controller3DExample::*handler)()) {
+        engine::Engine* engine = &engine_;
+        return button(
+            name, parent, at, caption,
+            [engine, handler] {
+                engine::SceneObject* inmate = engine->find_with_tag(Constants::BRASK_TAG_PLAYER);
+                if (auto* controller = inmate ? inmate->get_component<Controller3DExample>() : nullptr)
+                    (controller->*handler)();
+            },
+            control_size);
+    }
+
+    engine::SceneObject& hud_button(const char* name, engine::SceneObject& parent, glm::vec2 at, const char* caption,
+                                    void (HudScript::*handler)()) {
+        HudScript* hud = hud_;
+        return button(name, parent, at, caption, [hud, handler] { (hud->*handler)(); }, button_size,
+                      calm_button_color);
+    }
+
+    AnimateTweenUsingPositionArray& sliding_panel(const char* name, engine::SceneObject& parent,
+                                                  const glm::vec3& hidden_at) {
+        auto& panel = node(name, parent, {hidden_at.x, hidden_at.y});
+        panel.add_component<engine::Image>().size = {760.0f, 440.0f};
+        panel.get_component<engine::Image>()->color = panel_color;
+        auto& mover = panel.add_component<AnimateTweenUsingPositionArray>();
+        mover.positionTarget = {on_screen, hidden_at};
+        return mover;
+    }
+
+    engine::SceneObject& hidden_panel(const char* name, engine::SceneObject& parent, glm::vec2 size) {
+        auto& panel = image(name, parent, {0.0f, 0.0f}, size, panel_color).object();
+        panel.set_active(false);
+        return panel;
+    }
+
+    void status_bar(engine::SceneObject& root) {
+        auto& time_panel = node("TimePanel", root, {0.0f, 310.0f});
+        hud_->timepanel = &time_panel;
+        auto& bar = image("TimerBar", time_panel, {0.0f, 0.0f}, {90.0f, 90.0f}, {0.3f, 0.75f, 1.0f, 0.95f});
+        bar.fill = engine::Image::Fill::Radial;
+        hud_->TimerSprite = &bar;
+        hud_->timerText = &text("TimerText", time_panel, {0.0f, 0.0f}, "00:00", 26.0f);
+        hud_->txtCash = &text("CashText", root, {-520.0f, 320.0f}, "0");
+        auto& health_back = image("HealthBarBack", root, {-420.0f, 270.0f}, {320.0f, 30.0f}, panel_color);
+        hud_->HealthBar = &health_back.object();
+        hud_->healthBar = &image("HealthFill", health_back.object(), {0.0f, 0.0f}, {312.0f, 22.0f},
+                                 {0.86f, 0.2f, 0.2f, 1.0f});
+    }
+
+    void in_play_controls(engine::SceneObject& root) {
+        auto& items = node("HudItems", root, {0.0f, 0.0f});
+        hud_->hudItems = &items;
+        auto& move = node("MovementStick", items, {-480.0f, -210.0f}).add_component<engine::Stick>();
+        move.size = {220.0f, 220.0f};
+        hud_->joystick = &move;
+        auto& fire = node("FireButtons", items, {0.0f, 0.0f});
+        hud_->fireButtons = &fire;
+        auto& firing = node("FiringStick", fire, {230.0f, -230.0f}).add_component<engine::Stick>();
+        firing.size = {180.0f, 180.0f};
+        firing.horizontal_axis = "FiringX";
+        firing.vertical_axis = "FiringY";
+        controller_button("PunchButton", items, {560.0f, -140.0f}, "PUNCH", &Controller3DExample::OnAtackStart);
+        hud_->KickButton =
+            &controller_button("KickButton", items, {560.0f, -280.0f}, "KICK", &Controller3DExample::OnKickAtackStart);
+        hud_->SneakButton =
+            &controller_button("SneakButton", items, {420.0f, -300.0f}, "SNEAK", &Controller3DExample::OnSneakMode);
+        hud_->SuperMove = &controller_button("SuperMoveButton", items, {420.0f, -150.0f}, "SUPER",
+                                             &Controller3DExample::OnSuperMoveStart);
+        auto& special = controller_button("SpecialSneakButton", items, {290.0f, -60.0f}, "TAKE DOWN",
+                                          &Controller3DExample::OnSpecailSneakStart);
+        special.set_active(false);
+        hud_->SneakRunTimeButton = &special;
+        hud_->SpecailSneakButton = &special;
+        hud_button("PauseButton", items, {580.0f, 320.0f}, "II", &HudScript::OnPausePressed);
+    }
+
+    void mission_screen(engine::SceneObject& root) {
+        auto& mover = sliding_panel("MissionScreen", root, above_screen);
+        hud_->MissionScreen = &mover;
+        auto& panel = mover.object();
+        hud_->missionDetail1 = &text("MissionNight", panel, {0.0f, 160.0f}, "", 34.0f);
+        hud_->levelNo = &text("LevelNumber", panel, {0.0f, 100.0f}, "", 30.0f);
+        hud_->missionDetail = &text("MissionText", panel, {0.0f, 10.0f}, "", 24.0f);
+        hud_button("MissionContinueButton", panel, {0.0f, -150.0f}, "CONTINUE", &HudScript::onMissionContinuePressed);
+    }
+
+    void revive_screen(engine::SceneObject& root) {
+        auto& panel = hidden_panel("ReviveScreen", root, {620.0f, 360.0f});
+        hud_->reviveScreen = &panel;
+        text("ReviveTitle", panel, {0.0f, 110.0f}, "Watch a video to get back up?", 30.0f);
+        hud_button("ReviveVideoButton", panel, {-120.0f, -60.0f}, "WATCH", &HudScript::OnRewardedVideoButton);
+        hud_button("ReviveNoButton", panel, {120.0f, -60.0f}, "NO", &HudScript::OnReviveNo);
+        auto& note = text("AdNotAvailableText", panel, {0.0f, -150.0f}, "No video available right now", 22.0f);
+        note.object().set_active(false);
+        hud_->AdNotAvailableText = &note.object();
+    }
+
+    void pause_panel(engine::SceneObject& root) {
+        auto& panel = hidden_panel("PausePanel", root, {420.0f, 320.0f});
+        hud_->pausePanel = &panel;
+        text("PauseTitle", panel, {0.0f, 110.0f}, "Paused", 34.0f);
+        hud_button("ResumeButton", panel, {0.0f, 20.0f}, "RESUME", &HudScript::OnResumePressed);
+        hud_->PauseMenuBtn = &hud_button("PauseMenuButton", panel, {0.0f, -80.0f}, "MENU", &HudScript::OnMenuPressed);
+    }
+
+    void level_up_panel(engine::SceneObject& root) {
+        auto& mover = sliding_panel("LevelUpPanel", root, below_screen);
+        hud_->LevelUp = &mover;
+        auto& panel = mover.object();
+        text("LevelUpTitle", panel, {0.0f, 150.0f}, "Level up!", 36.0f);
+        hud_->levelUpScreenVal = &text("LevelUpValue", panel, {0.0f, 70.0f}, "", 48.0f);
+        hud_->LevelUpCoinText = &text("LevelUpCoinText", panel, {0.0f, -10.0f}, "", 28.0f);
+        hud_button("LevelUpContinueButton", panel, {0.0f, -140.0f}, "CONTINUE", &HudScript::OnLevelUpContinuePressed);
+    }
+
+    void rate_us_panel(engine::SceneObject& root) {
+        auto& mover = sliding_panel("RateUsPanel", root, below_screen);
+        hud_->RateUs = &mover;
+        auto& panel = mover.object();
+        text("RateUsTitle", panel, {0.0f, 130.0f}, "Enjoying the game? Rate us!", 30.0f);
+        hud_button("RateUsYesButton", panel, {-200.0f, -100.0f}, "RATE", &HudScript::RateUsYES);
+        hud_button("RateUsLaterButton", panel, {0.0f, -100.0f}, "LATER", &HudScript::RateUsLATER);
+        hud_button("RateUsNoButton", panel, {200.0f, -100.0f}, "NO", &HudScript::RateUsNO);
+    }
+
+    void result_panel(engine::SceneObject& root) {
+        auto& panel = hidden_panel("LevelFailComplete", root, {800.0f, 520.0f});
+        hud_->levelFailComplete = &panel;
+        auto& result = panel.add_component<LevelWinFail>();
+        result.HudItems = hud_->hudItems;
+        result.WinTitle = &text("WinTitle", panel, {0.0f, 190.0f}, "Level complete!", 40.0f).object();
+        result.LoseTitle = &text("LoseTitle", panel, {0.0f, 190.0f}, "Level failed", 40.0f).object();
+        auto& survival = node("SurvivalBlock", panel, {0.0f, 40.0f});
+        survival.set_active(false);
+        result.survivalTitle = &survival;
+        text("SurvivalKillsLabel", survival, {-150.0f, 70.0f}, "Kills", 24.0f);
+        result.surenmkilled = &text("SurvivalKills", survival, {150.0f, 70.0f}, "0", 24.0f);
+        text("SurvivalBestLabel", survival, {-150.0f, 20.0f}, "Best run", 24.0f);
+        result.surMaxKilled = &text("SurvivalBest", survival, {150.0f, 20.0f}, "0", 24.0f);
+        text("SurvivalCashLabel", survival, {-150.0f, -30.0f}, "Cash", 24.0f);
+        result.cashcollected = &text("SurvivalCash", survival, {150.0f, -30.0f}, "0", 24.0f);
+        auto& menu = hud_button("MenuButton", panel, {-200.0f, -190.0f}, "MENU", &HudScript::OnMenuPressed);
+        hud_->MenuBtn = &menu;
+        result.MenuButton = &menu;
+        hud_button("NextButton", panel, {0.0f, -190.0f}, "NEXT", &HudScript::onNextPressed);
+        result.RetryButton = &hud_button("RetryButton", panel, {200.0f, -190.0f}, "RETRY", &HudScript::onRetryPressed);
+    }
+
+    void covers(engine::SceneObject& root) {
+        hud_->Loading = &hidden_panel("Loading", root, engine::Canvas::reference_size);
+        text("LoadingText", *hud_->Loading, {0.0f, 0.0f}, "Loading...", 36.0f);
+        hud_->LoadingRewardScreen = &hidden_panel("LoadingRewardScreen", root, engine::Canvas::reference_size);
+    }
+
+    engine::Engine& engine_;
+    HudScript* hud_ = nullptr;
+};
+
+}  // namespace
+
+engine::SceneObject& build_gameplay_hud(engine::Engine& engine) {
+    engine::SceneObject* root = nullptr;
+    engine.build([&] { root = &HudBuilder(engine).build(); });
+    return *root;
+}
+
+}  // namespace hg::content

@@ -1,0 +1,67 @@
+#include "hud/LevelWinFail.h"
+
+#include <string>
+
+#include "core/Constants.h"
+#include "core/Methods.h"
+#include "core/PreferenceManager.h"
+#include "engine/ui/Text.h"
+#include "hud/AnimateTweenUsingPositionArray.h"
+#include "services/bannerads.h"
+
+namespace hg {
+
+namespace {
+
+void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
+    if (auto* object = target.get()) object->set_active(shown);
+}
+
+void set_number(const engine::Ref<engine::Text>& label, int value) {
+    if (auto* widget = label.get()) widget->text = std::to_string(value);
+}
+
+}  // namespace
+
+void LevelWinFail::start() {
+    ads.reset(bannerads::find(engine(), "LevelWinFail"));
+    if (auto* entry = ads.get()) entry->Showinterstial();
+}
+
+void LevelWinFail::on_enable() {
+    Constants::Current_Scene = Constants::Android_Scene::LEVELFAILCOMPLETE;
+    PreferenceManager::setHuntsNumber(PreferenceManager::getHuntsNumber() + 1);
+    show(HudItems, false);
+    if (Constants::isGameOver)
+        show_lost_level();
+    else
+        show_won_level();
+}
+
+void LevelWinFail::show_lost_level() {
+    Methods::playSound(LevelFailSound.get());
+    if (Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL)
+        show_survival_run();
+    else
+        show(LoseTitle, true);
+    show(WinTitle, false);
+}
+
+void LevelWinFail::show_survival_run() {
+    show(survivalTitle, true);
+    const int last = PreferenceManager::getSurvLast();
+    set_number(surenmkilled, last);
+    if (PreferenceManager::getSurvivalMax() < last) PreferenceManager::setSurvivalMax(last);
+    set_number(surMaxKilled, PreferenceManager::getSurvivalMax());
+    set_number(cashcollected, Constants::cashcollected);
+    PreferenceManager::incrementPlayerCash(Constants::cashcollected);
+}
+
+// The HUD has already paid a won level.
+void LevelWinFail::show_won_level() {
+    Methods::playSound(LevelCompleteSound.get());
+    show(LoseTitle, false);
+    show(WinTitle, true);
+}
+
+}  // namespace hg
