@@ -67,12 +67,14 @@ void EnergyManagerNew::start() {
 }
 
 // Whole steps of a little over a second each: the refill follows game time, so a paused
-// level (time scale 0) refills nothing.
+// level (time scale 0) refills nothing. Each step also marks the close time, so a process
+// killed without a pause or quit does not pay its own play time again at the next start.
 void EnergyManagerNew::update() {
     const auto now = static_cast<float>(engine().time().time());
     if (currentEnergy < totalEnergy && now - time > 1.0f) {
         time = now;
         add_capped(refill_rate());
+        set_TimeAtAppClose(engine().time().now());
     }
 }
 

@@ -103,6 +103,17 @@ TEST_F(EnergyTest, TimeAwayWhileClosedRefillsAtTheNextStart) {
     EXPECT_TRUE(logged("EMN >> OnApplicationQuit"));
 }
 
+TEST_F(EnergyTest, ARunKilledWithoutQuittingIsNotPaidTwiceAtTheNextStart) {
+    auto& meter = started_meter(5.0f);
+    game->run_for(60);
+    const float played = meter.CurrentEnergy();
+    EXPECT_NEAR(played, 5.1f, 0.01f);
+    const engine::DateTime killed = game->time().now();
+    launch();
+    wall_clock_forward(killed + 20min - game->time().now());
+    EXPECT_NEAR(started_meter().CurrentEnergy(), played + 2.0f, 0.01f);
+}
+
 TEST_F(EnergyTest, PlayRefillsOneUnitInAboutTenMinutesAndStopsWhenFull) {
     auto& meter = started_meter(9.0f);
     game->run_for(590);
