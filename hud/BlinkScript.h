@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace hg {
+
+// A warning marker on the floor that blinks while it is shown.
+class BlinkScript : public engine::Component {
+public:
+    static inline float WarningDiscHeight = -0.1f;
+
+    float BlinkTime = 0.5f;
+
+    void start() override;
+    void on_enable() override;
+
+private:
+    engine::Routine blink();
+};
+
+}  // namespace hg
