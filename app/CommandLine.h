@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "core/Constants.h"
+
 namespace hg::app {
 
 struct Options {
@@ -24,6 +26,11 @@ struct Options {
     bool stats = false;
     // Empty: the game's first scene. Opens a named scene at once (engine test scenes).
     std::string scene;
+    // Set: the run starts straight in this mode's level `level`, past the menus.
+    std::optional<Constants::GAME_MODE> mode;
+    int level = 1;
+    // The autopilot plays the level through the controls.
+    bool autoplay = false;
 };
 
 // Either the options of a run or the exit code of a run that ends here (help, bad option).

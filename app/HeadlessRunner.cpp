@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "app/AssetChecker.h"
+#include "app/Autopilot.h"
+#include "app/LevelRun.h"
 #include "app/desktop/DesktopRunner.h"
 #include "app/desktop/Window.h"
 #include "content/scenes/GameScenes.h"
@@ -94,11 +96,25 @@ int run_headless(const Options& options, std::ostream& out) {
     std::signal(SIGINT, request_stop);
     std::signal(SIGTERM, request_stop);
     open_start_scene(engine, options);
+    std::optional<LevelEntry> entry;
+    std::optional<Autopilot> pilot;
+    if (options.mode) {
+        entry.emplace(*options.mode, options.level);
+        pilot.emplace(engine, AutopilotSettings{.fight = options.autoplay, .take_revive = true});
+    }
+    LevelOutcomeWatch outcomes;
     auto& clock = *engine.manual_clock();
     while (!stop_requested && !engine.quit_requested() &&
            (!options.seconds || clock.seconds() + frame_seconds * 0.5 < *options.seconds)) {
+        if (pilot) pilot->step();
         clock.advance(frame_seconds);
         engine.frame();
+        if (entry) entry->after_frame(engine);
+        if (auto outcome = outcomes.poll(engine)) {
+            out << *outcome << std::endl;
+            // A run that started in a level plays that one level.
+            if (options.mode) break;
+        }
     }
     engine.quit_application();
     std::signal(SIGINT, SIG_DFL);

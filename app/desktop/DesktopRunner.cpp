@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <imgui_impl_sdl.h>
 
+#include "app/Autopilot.h"
+#include "app/LevelRun.h"
 #include "app/desktop/AudioOut.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/Overlays.h"
@@ -93,14 +96,23 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
     }
     session->overlays.stats = options.stats;
     engine.on_draw = [&session] { session->draw(); };
+    // In the window a person plays unless the autopilot was asked for.
+    std::optional<LevelEntry> entry;
+    if (options.mode) entry.emplace(*options.mode, options.level);
+    std::optional<Autopilot> pilot;
+    if (options.autoplay) pilot.emplace(engine);
+    LevelOutcomeWatch outcomes;
     const double period = window.refresh_period();
     int exit_code = 0;
     for (bool over = false; !over;) {
         const auto frame_start = Stopwatch::now();
         session->handle_events();
+        if (pilot) pilot->step();
         window.begin_ui_frame();
         session->draw_seconds = 0.0;
         engine.frame();
+        if (entry) entry->after_frame(engine);
+        if (auto outcome = outcomes.poll(engine)) engine::log::info("{}", *outcome);
         const double frame_work = seconds_since(frame_start);
         session->audio.play(engine);
         over = run_is_over(engine, options);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/GameplayScene.h"
 #include "engine/Log.h"
 
 namespace hg::content {
@@ -24,7 +25,8 @@ void register_game_scenes(engine::SceneRegistry& scenes) {
     scenes.add("ServerLogin", build_server_login_scene);
     scenes.add("Cinematics", build_cinematics_scene);
     scenes.add(desktop_test_scene, build_desktop_test_scene);
-    for (const char* name : {"Menu", "office environment", "hintMode", "ShipLevel", "Ember_field_New_Day"})
+    register_gameplay_scenes(scenes);
+    for (const char* name : {"Menu", "ShipLevel", "Ember_field_New_Day"})
         scenes.add(name, empty_scene(name));
 }
 

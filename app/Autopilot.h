@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/SceneObject.h"
+
+namespace hg::engine {
+class Button;
+class Engine;
+}  // namespace hg::engine
+
+namespace hg {
+class Controller3DExample;
+}
+
+namespace hg::app {
+
+struct AutopilotSettings {
+    // False: only continue from the mission screen, then leave the inmate standing.
+    bool fight = true;
+    // When the inmate dies: watch the revive video, or decline it.
+    bool take_revive = true;
+};
+
+// Plays a gameplay level with the input a person makes: taps on the on-screen buttons where
+// they are drawn and pushes on the movement stick's axes. It walks the navigation mesh to the
+// nearest living guard or lying drop, turns to a guard in reach and punches and kicks it.
+// It has no randomness of its own, so a seeded game plays the same way every time.
+class Autopilot {
+public:
+    Autopilot(engine::Engine& engine, AutopilotSettings settings = {});
+
+    // Feeds the next frame's input; call once before every frame.
+    void step();
+
+private:
+    struct Goal {
+        engine::Ref<engine::SceneObject> object;
+        bool is_guard = false;
+        std::vector<glm::vec3> corners;
+        std::size_t next = 1;
+    };
+
+    bool tap(const char* button_name);
+    bool answer_revive_offer();
+    void play(engine::SceneObject& inmate, const Controller3DExample& controller);
+    void choose_goal(const glm::vec3& from);
+    std::optional<Goal> path_to(engine::SceneObject& object, bool is_guard, const glm::vec3& from) const;
+    void fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forward, const glm::vec3& guard_at);
+    void walk(const glm::vec3& from, float distance_left);
+    bool collected_or_given_up(const glm::vec3& from);
+    void push_stick(const glm::vec3& world_direction, float length);
+    void release_stick();
+
+    engine::Engine& engine_;
+    AutopilotSettings settings_;
+    std::optional<Goal> goal_;
+    int frames_to_replan_ = 0;
+    int frames_to_next_tap_ = 0;
+    int strikes_ = 0;
+    int frames_on_drop_ = 0;
+    std::set<const engine::SceneObject*> unreachable_drops_;
+};
+
+}  // namespace hg::app

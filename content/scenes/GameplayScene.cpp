@@ -1,0 +1,108 @@
+#include "content/scenes/GameplayScene.h"
+
+#include <string>
+
+#include "content/scenes/Prison.h"
+#include "content/templates/Inmate.h"
+#include "core/SoundManager.h"
+#include "enemies/EnemySpawnManager.h"
+#include "enemies/KillBonusManager.h"
+#include "engine/AudioSource.h"
+#include "engine/Log.h"
+#include "engine/render/Camera.h"
+#include "hud/HudScript.h"
+#include "player/CameraFollow.h"
+
+namespace hg::content {
+
+namespace {
+
+// The objects of a gameplay scene that the level's pieces are wired to.
+struct GameplayParts {
+    engine::SceneObject* inmate = nullptr;
+    EnemySpawnManager* spawner = nullptr;
+    KillBonusManager* kill_bonuses = nullptr;
+    HudScript* hud = nullptr;
+};
+
+void add_camera_rig(engine::Engine& engine, engine::SceneObject& inmate) {
+    auto& holder = engine.create_object(Constants::TAGS::T_CAMERA_HOLDER);
+    holder.set_tag(Constants::TAGS::T_CAMERA_HOLDER);
+    auto& view = engine.create_object("MainCamera", &holder);
+    view.set_tag("MainCamera");
+    view.add_component<engine::Camera>();
+    view.add_component<CameraFollow>().target.reset(&inmate);
+}
+
+engine::AudioSource* sound_source(engine::Engine& engine, engine::SceneObject& container, const std::string& clip,
+                                  float length) {
+    auto& holder = engine.create_object(clip, &container);
+    auto& source = holder.add_component<engine::AudioSource>();
+    source.clip = {clip, length};
+    return &source;
+}
+
+// The sound manager lives for the whole process once made, so a replayed level keeps the first.
+void add_sound_container(engine::Engine& engine) {
+    if (engine.find_object_of_type<SoundManager>(true)) return;
+    auto& container = engine.create_object("SoundContainer");
+    container.set_tag("SoundContainer");
+    auto& sounds = container.add_component<SoundManager>();
+    sounds.StabbingSound = sound_source(engine, container, "StabbingSound", 0.6f);
+    sounds.HitEffect = sound_source(engine, container, "HitEffect", 0.3f);
+    sounds.TickTickSound = sound_source(engine, container, "TickTickSound", 0.5f);
+    sounds.BodayFallingSound = sound_source(engine, container, "BodayFallingSound", 0.8f);
+    sounds.NeckBreakingSound = sound_source(engine, container, "NeckBreakingSound", 0.5f);
+    sounds.ButtonPressedSound = sound_source(engine, container, "ButtonPressedSound", 0.2f);
+    sounds.RevivePlayerSound = sound_source(engine, container, "RevivePlayerSound", 1.0f);
+    sounds.UnlockSurvivalSound = sound_source(engine, container, "UnlockSurvivalSound", 1.5f);
+    sounds.DoorOpenSound = sound_source(engine, container, "DoorOpenSound", 1.0f);
+    sounds.FireWork = sound_source(engine, container, "FireWork", 4.0f);
+}
+
+template <class T>
+T& tagged_component(engine::Engine& engine, const std::string& tag) {
+    auto& holder = engine.create_object(tag);
+    holder.set_tag(tag);
+    return holder.add_component<T>();
+}
+
+// The guard templates, the HUD's widgets and the spawner's level objects are wired in here.
+void wire_level_pieces(const GameplayParts&) {
+    engine::log::warn("the guard templates, the gameplay HUD layout and the level objects are not built yet");
+}
+
+void build_gameplay(engine::Engine& engine, const glm::vec3& start) {
+    GameplayParts parts;
+    parts.inmate = &engine.instantiate(inmate_template(), start);
+    add_camera_rig(engine, *parts.inmate);
+    add_sound_container(engine);
+    parts.hud = &tagged_component<HudScript>(engine, "Hud");
+    parts.kill_bonuses = &tagged_component<KillBonusManager>(engine, "KillBonusManager");
+    parts.spawner = &tagged_component<EnemySpawnManager>(engine, "SpawnManager");
+    parts.spawner->HUDscript.reset(parts.hud);
+    wire_level_pieces(parts);
+}
+
+}  // namespace
+
+const char* gameplay_scene_for(Constants::GAME_MODE mode) {
+    return mode == Constants::GAME_MODE::RIOT ? riot_gameplay_scene : office_gameplay_scene;
+}
+
+void build_hint_mode_scene(engine::Engine& engine) {
+    build_riot_prison(engine);
+    build_gameplay(engine, riot_prison_start);
+}
+
+void build_office_environment_scene(engine::Engine& engine) {
+    build_office_prison(engine);
+    build_gameplay(engine, office_prison_start);
+}
+
+void register_gameplay_scenes(engine::SceneRegistry& scenes) {
+    scenes.add(riot_gameplay_scene, build_hint_mode_scene);
+    scenes.add(office_gameplay_scene, build_office_environment_scene);
+}
+
+}  // namespace hg::content
