@@ -6,9 +6,12 @@
 #include <glm/vec4.hpp>
 
 #include "enemies/Bonus.h"
+#include "enemies/BonusPickup.h"
+#include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text3D.h"
 
 namespace hg::content {
 
@@ -16,6 +19,8 @@ namespace {
 
 const std::string cash_tag = "CashBonus";
 constexpr float pickup_reach = 0.6f;
+// The amount text rests about 2.2 m above the inmate's feet and rises a little from there.
+constexpr float cash_text_holder_scale = 0.0004f;
 
 struct PickupLook {
     const char* name;
@@ -90,6 +95,22 @@ const engine::Template& key_template() {
                                      {0.95f, 0.8f, 0.2f, 1.0f}});
     }};
     return made;
+}
+
+void add_bonus_pickup(engine::Engine& engine, engine::SceneObject& inmate) {
+    auto& pickup = inmate.add_component<BonusPickup>();
+    auto& sound = engine.create_object("CollectSound", &inmate);
+    auto& collect = sound.add_component<engine::AudioSource>();
+    collect.clip = {"CollectSound", 0.3f};
+    pickup.CollectSound.reset(&collect);
+    auto& holder = engine.create_object("CashTextHolder", &inmate);
+    holder.transform().local_scale = glm::vec3{cash_text_holder_scale};
+    auto& label = engine.create_object("CashText", &holder);
+    label.transform().local_position = BonusPickup::cash_text_rest;
+    auto& text = label.add_component<engine::Text3D>();
+    text.color = {0.3f, 1.0f, 0.4f, 1.0f};
+    label.set_active(false);
+    pickup.CashText.reset(&text);
 }
 
 }  // namespace hg::content

@@ -204,21 +204,15 @@ TEST_F(KillBonusTest, ASneakKillsCashIsWorthAHundred) {
     EXPECT_EQ(cash->get_component<Bonus>()->value, DummyEnemy::cash_reward);
 }
 
-// The inmate with his pick-up volume, a collect sound and the amount text above him.
+// The inmate with his pick-up volume as the game gives it to him.
 class PickupTest : public KillBonusTest {
 protected:
     PickupTest() {
         player = &make_player();
-        auto& pickup = player->add_component<BonusPickup>();
-        auto& sound = engine.create_object("CollectSound", player);
-        collect = &sound.add_component<engine::AudioSource>();
-        collect->clip = {"Collect", 0.2f};
-        pickup.CollectSound.reset(collect);
-        auto& label = engine.create_object("CashText", player);
-        label.transform().local_position = BonusPickup::cash_text_rest;
-        cash_text = &label.add_component<engine::Text3D>();
-        label.set_active(false);
-        pickup.CashText.reset(cash_text);
+        content::add_bonus_pickup(engine, *player);
+        auto& pickup = *player->get_component<BonusPickup>();
+        collect = pickup.CollectSound.get();
+        cash_text = pickup.CashText.get();
         engine.run_frames(2);
     }
 
@@ -234,6 +228,7 @@ protected:
 };
 
 TEST_F(PickupTest, TouchingCashCreditsItOnceAndShowsTheFirstOfTwoQuickAmounts) {
+    EXPECT_NEAR(cash_text->object().transform().position().y, 2.25f, 0.05f) << "just above his head";
     engine::Ref<engine::SceneObject> cash{&drop_on_player(content::cash_bonus_template(), 40)};
     engine.run_frames(3);
     EXPECT_EQ(hud->collectedCash, 40);
