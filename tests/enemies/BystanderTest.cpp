@@ -63,8 +63,12 @@ protected:
 };
 
 TEST_F(PartnerTest, SheSurvivesAsManyHitsAsHerHealthAndDiesOnTheNext) {
-    struct Case { Mode mode; int level, survived; };
-    for (auto [mode, level, survived] : {Case{Mode::ESCAPE, 4, 20}, Case{Mode::ESCAPE, 2, 6}, Case{Mode::RIOT, 4, 6}}) {
+    struct Case {
+        Mode mode;
+        int level, survived;
+    };
+    for (auto [mode, level, survived] :
+         {Case{Mode::ESCAPE, 4, 20}, Case{Mode::ESCAPE, 2, 6}, Case{Mode::RIOT, 4, 6}}) {
         SCOPED_TRACE(level);
         Constants::SelectedGameMode = mode;
         Constants::Selected_Level = level;
@@ -113,7 +117,9 @@ TEST_F(PartnerTest, ALaserFenceKillsHerAtOnce) {
 }
 
 TEST_F(PartnerTest, SheFollowsOnlyWhereTheLevelLetsHer) {
-    struct Case { bool escape_level, key_level, moving, follows; };
+    struct Case {
+        bool escape_level, key_level, moving, follows;
+    };
     for (auto [escape_level, key_level, moving, follows] :
          {Case{true, false, false, true}, Case{true, true, false, false}, Case{false, false, false, false},
           Case{true, true, true, true}, Case{false, false, true, true}}) {
@@ -156,7 +162,8 @@ protected:
         auto& controller = block.add_component<InmateController>();
         controller.isCinematics = cinematics;
         for (int i = 0; i < count; ++i) {
-            auto& prisoner = engine.instantiate(content::prisoner_template(), {2.0f * static_cast<float>(i), 0, 0});
+            auto& prisoner =
+                engine.instantiate(content::prisoner_template(), {2.0f * static_cast<float>(i), 0, 0});
             auto& door = engine.create_object("CellDoor");
             door.add_component<engine::BoxCollider>();
             door.add_component<engine::Rigidbody>();
