@@ -26,7 +26,8 @@ void play(const engine::Ref<engine::AudioSource>& sound) {
 // The escape levels that first bring a partner along give her more to survive on.
 bool is_tough_partner_level() {
     const int level = Constants::Selected_Level;
-    return Constants::SelectedGameMode == Constants::GAME_MODE::ESCAPE && (level == 1 || level == 4 || level == 6);
+    return Constants::SelectedGameMode == Constants::GAME_MODE::ESCAPE &&
+           (level == 1 || level == 4 || level == 6);
 }
 }  // namespace
 
@@ -51,7 +52,9 @@ void Civilian::update() {
     show_health();
 }
 
-bool Civilian::is_following() const { return (isEscapeLevel && killed && !isKeyLevel) || ismovingPartnerLevel; }
+bool Civilian::is_following() const {
+    return (isEscapeLevel && killed && !isKeyLevel) || ismovingPartnerLevel;
+}
 
 void Civilian::follow_target() {
     auto* goal = target.get();
@@ -73,8 +76,8 @@ void Civilian::follow_target() {
 void Civilian::show_health() {
     auto* bar = healthBar.get();
     if (!bar) return;
-    bar->transform().local_scale = health > 0.0f && totalHealth > 0.0f ? glm::vec3{health / totalHealth, 1.0f, 1.0f}
-                                                                        : glm::vec3{0.0f};
+    bar->transform().local_scale =
+        health > 0.0f && totalHealth > 0.0f ? glm::vec3{health / totalHealth, 1.0f, 1.0f} : glm::vec3{0.0f};
 }
 
 void Civilian::on_trigger_enter(engine::Collider& other) {

@@ -29,8 +29,8 @@ template <class Slot, class Entry, class Serve>
 void serve_pool(std::string_view pool_name, std::vector<Slot>& pool, const std::vector<Entry>& entries,
                 Serve serve) {
     if (pool.size() < entries.size())
-        engine::log::warn("the pool {} has {} entries but the level asks for {}; the rest are left out", pool_name,
-                          pool.size(), entries.size());
+        engine::log::warn("the pool {} has {} entries but the level asks for {}; the rest are left out",
+                          pool_name, pool.size(), entries.size());
     const std::size_t served = std::min(pool.size(), entries.size());
     for (std::size_t i = 0; i < served; ++i) serve(pool[i], entries[i]);
 }
@@ -80,7 +80,8 @@ void EnemySpawnManager::awake() {
 
 void EnemySpawnManager::start() {
     if (!HUDscript)
-        if (auto* found = engine().find_with_tag(Constants::T_HUD)) HUDscript.reset(found->get_component<HudScript>());
+        if (auto* found = engine().find_with_tag(Constants::T_HUD))
+            HUDscript.reset(found->get_component<HudScript>());
     if (isDevMode) {
         Constants::Selected_Level = selectedLevel;
         Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
@@ -118,7 +119,9 @@ void EnemySpawnManager::EnableEnemies() {
             if (auto* ai = guard->get_component<AIController>()) ai->isEnabled = true;
 }
 
-void EnemySpawnManager::OnReviveYesPressed() { schedule("ReviveYes", revive_restart_delay); }
+void EnemySpawnManager::OnReviveYesPressed() {
+    schedule("ReviveYes", revive_restart_delay);
+}
 
 bool EnemySpawnManager::load_definition(Constants::GAME_MODE mode) {
     const std::string path = LevelSpawnDef::path_for(mode, Constants::Selected_Level);
@@ -195,7 +198,8 @@ engine::SceneObject* EnemySpawnManager::spawn_guard(std::span<const engine::Temp
 
 void EnemySpawnManager::fit_guard(engine::SceneObject& guard, const LevelPositionData& p, float damage,
                                   bool keep_template_target) {
-    for (auto* weapon : guard.get_components_in_children<WeaponCollisionCheck>(true)) weapon->hitDamage = damage;
+    for (auto* weapon : guard.get_components_in_children<WeaponCollisionCheck>(true))
+        weapon->hitDamage = damage;
     if (auto* health = guard.get_component<HealthController>()) {
         health->health = p.health;
         health->dropType = p.dropType;
@@ -328,7 +332,9 @@ void EnemySpawnManager::place_wall_texts() {
 }
 
 void EnemySpawnManager::place_pooled_objects() {
-    const auto activate = [](const engine::Ref<engine::SceneObject>& slot, const Marker& at) { activate_at(slot, at); };
+    const auto activate = [](const engine::Ref<engine::SceneObject>& slot, const Marker& at) {
+        activate_at(slot, at);
+    };
     serve_pool("Level1GuardDoors", Level1GuardDoors, def->GuardDoors, activate);
     serve_pool("HintLockedDoors", HintLockedDoors, def->LockedDoors, activate);
     serve_pool("HintBlockedDoors", HintBlockedDoors, def->BlockedDoors, activate);
@@ -389,8 +395,8 @@ void EnemySpawnManager::place_player() {
         engine::log::warn("no player object to place at the level start");
 }
 
-void EnemySpawnManager::place_partner(engine::Ref<engine::SceneObject>& partner, const std::optional<Marker>& at,
-                                      std::string_view name) {
+void EnemySpawnManager::place_partner(const engine::Ref<engine::SceneObject>& partner,
+                                      const std::optional<Marker>& at, std::string_view name) {
     auto* found = partner.get();
     if (!found) {
         if (at) engine::log::warn("the level places the {} but the scene has none", name);
@@ -401,7 +407,8 @@ void EnemySpawnManager::place_partner(engine::Ref<engine::SceneObject>& partner,
         return;
     }
     at->place(*found);
-    if (auto* civilian = found->get_component<Civilian>()) civilian->ismovingPartnerLevel = def->MovingPartnerLevel;
+    if (auto* civilian = found->get_component<Civilian>())
+        civilian->ismovingPartnerLevel = def->MovingPartnerLevel;
 }
 
 void EnemySpawnManager::hide_escape_objects() {

@@ -91,7 +91,8 @@ private:
     engine::SceneObject* spawn_guard(std::span<const engine::Template* const> templates,
                                      const LevelPositionData& p);
     void spawn_wave_guard(int spawned);
-    void fit_guard(engine::SceneObject& guard, const LevelPositionData& p, float damage, bool keep_template_target);
+    void fit_guard(engine::SceneObject& guard, const LevelPositionData& p, float damage,
+                   bool keep_template_target);
     void enable_agent_under(engine::Ref<engine::SceneObject> holder);
 
     void place_wall_texts();
@@ -100,7 +101,7 @@ private:
     void place_cameras();
     void place_laser_card_and_fences();
     void place_player();
-    void place_partner(engine::Ref<engine::SceneObject>& partner, const std::optional<Marker>& at,
+    void place_partner(const engine::Ref<engine::SceneObject>& partner, const std::optional<Marker>& at,
                        std::string_view name);
     void hide_escape_objects();
     void place_computer_room();

@@ -33,7 +33,8 @@ int InmateController::inactive_prisoners() const {
 }
 
 void InmateController::wake_random_prisoner() {
-    const auto pick = static_cast<std::size_t>(engine().random().range(0, static_cast<int>(prisoners.size())));
+    const auto pick =
+        static_cast<std::size_t>(engine().random().range(0, static_cast<int>(prisoners.size())));
     auto* prisoner = prisoners[pick].get();
     if (!prisoner || prisoner->active_self()) return;
     prisoner->set_active(true);

@@ -23,7 +23,9 @@ namespace {
 constexpr float chance_drop_odds = 0.5f;
 constexpr int dead_state = 2;
 
-bool is_survival() { return Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL; }
+bool is_survival() {
+    return Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL;
+}
 
 engine::Animator* animator_of(engine::SceneObject& object) {
     if (auto* own = object.get_component<engine::Animator>()) return own;
@@ -33,7 +35,8 @@ engine::Animator* animator_of(engine::SceneObject& object) {
 
 void KillBonusManager::start() {
     if (!hud)
-        if (auto* found = engine().find_with_tag(Constants::T_HUD)) hud.reset(found->get_component<HudScript>());
+        if (auto* found = engine().find_with_tag(Constants::T_HUD))
+            hud.reset(found->get_component<HudScript>());
     start_routine(count_guards());
 }
 
@@ -68,7 +71,8 @@ void KillBonusManager::subscribe(HealthController& health) {
 }
 
 void KillBonusManager::giveBonus(engine::SceneObject& GO) {
-    if (auto* health = GO.get_component<HealthController>(); health && health->canGiveBonus) drop_bonus(GO, *health);
+    if (auto* health = GO.get_component<HealthController>(); health && health->canGiveBonus)
+        drop_bonus(GO, *health);
     start_routine(AnimateDeath(engine::Ref<engine::SceneObject>{&GO}));
     count_kill();
     if (enemyCount == 0 && !level_is_escape()) {

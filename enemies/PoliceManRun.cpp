@@ -9,7 +9,9 @@ void PoliceManRun::awake() {
     register_step("EnablePoliceMen", [this] { EnablePoliceMen(); });
 }
 
-void PoliceManRun::start() { schedule("EnablePoliceMen", wake_after); }
+void PoliceManRun::start() {
+    schedule("EnablePoliceMen", wake_after);
+}
 
 void PoliceManRun::EnablePoliceMen() {
     for (const auto& police_man : PoliceMen) {

@@ -82,7 +82,8 @@ void DummyEnemy::end_kill(std::string_view death_parameter) {
     set_shown(NormalCamera, true);
     engine::SceneObject* inmate = object().parent();
     if (inmate)
-        if (auto* inmate_anim = inmate->get_component<engine::Animator>()) inmate_anim->set_integer("AttackType", 0);
+        if (auto* inmate_anim = inmate->get_component<engine::Animator>())
+            inmate_anim->set_integer("AttackType", 0);
     set_shown(HudItems, true);
     Constants::sneakAttackStart = false;
     if (inmate)

@@ -26,7 +26,8 @@ std::shared_ptr<const AnimatorController> build() {
     controller->add_transition(civilian_anim::Walk, civilian_anim::Idle,
                                {.conditions = {Condition::int_equals("State", idle_state)}});
     for (const char* from : {civilian_anim::Idle, civilian_anim::Walk})
-        controller->add_transition(from, civilian_anim::Flinch, {.conditions = {Condition::bool_true("GotHit")}});
+        controller->add_transition(from, civilian_anim::Flinch,
+                                   {.conditions = {Condition::bool_true("GotHit")}});
     controller->add_transition(civilian_anim::Flinch, civilian_anim::Idle, {.exit_time = 1.0f});
     controller->add_any_state_transition(civilian_anim::Death,
                                          {.conditions = {Condition::int_equals("State", dead_state)}});

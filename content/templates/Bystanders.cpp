@@ -105,15 +105,16 @@ engine::SceneObject& build_prisoner(engine::Engine& engine) {
 
 const engine::Template& wife_template() {
     static const engine::Template made{"Wife", [](engine::Engine& engine) -> engine::SceneObject& {
-        return build_partner(engine, "Wife", {0.8f, 0.3f, 0.6f, 1.0f});
-    }};
+                                           return build_partner(engine, "Wife", {0.8f, 0.3f, 0.6f, 1.0f});
+                                       }};
     return made;
 }
 
 const engine::Template& girlfriend_template() {
-    static const engine::Template made{"GirlFriend", [](engine::Engine& engine) -> engine::SceneObject& {
-        return build_partner(engine, "GirlFriend", {0.55f, 0.35f, 0.85f, 1.0f});
-    }};
+    static const engine::Template made{
+        "GirlFriend", [](engine::Engine& engine) -> engine::SceneObject& {
+            return build_partner(engine, "GirlFriend", {0.55f, 0.35f, 0.85f, 1.0f});
+        }};
     return made;
 }
 

@@ -34,29 +34,37 @@ struct Look {
     const char* tag = nullptr;
 };
 
-const Look guard_door{"GuardDoor", Shape::Box, {2.0f, 2.6f, 0.2f}, {0.35f, 0.4f, 0.5f, 1.0f}, Look::Body::Solid};
-const Look locked_door{"LockedDoor", Shape::Box, {2.0f, 2.6f, 0.2f}, {0.6f, 0.5f, 0.1f, 1.0f}, Look::Body::Solid};
-const Look blocked_door{"BlockedDoor", Shape::Box, {2.0f, 2.6f, 0.3f}, {0.45f, 0.3f, 0.25f, 1.0f},
-                        Look::Body::Solid};
-const Look key_look{"KeyPickup", Shape::Box, {0.3f, 0.08f, 0.12f}, {0.95f, 0.8f, 0.2f, 1.0f}, Look::Body::Trigger};
-const Look time_bomb{"TimeBomb", Shape::Box, {0.4f, 0.25f, 0.3f}, {0.2f, 0.2f, 0.2f, 1.0f}, Look::Body::Trigger};
-const Look gas_cylinder{"GasCylinder", Shape::Capsule, {0.35f, 1.0f, 0.35f}, {0.85f, 0.2f, 0.1f, 1.0f},
-                        Look::Body::Trigger};
-const Look weapon_bat{"WeaponBat", Shape::Capsule, {0.12f, 0.9f, 0.12f}, {0.55f, 0.35f, 0.15f, 1.0f},
-                      Look::Body::Trigger};
+const Look guard_door{
+    "GuardDoor", Shape::Box, {2.0f, 2.6f, 0.2f}, {0.35f, 0.4f, 0.5f, 1.0f}, Look::Body::Solid};
+const Look locked_door{
+    "LockedDoor", Shape::Box, {2.0f, 2.6f, 0.2f}, {0.6f, 0.5f, 0.1f, 1.0f}, Look::Body::Solid};
+const Look blocked_door{
+    "BlockedDoor", Shape::Box, {2.0f, 2.6f, 0.3f}, {0.45f, 0.3f, 0.25f, 1.0f}, Look::Body::Solid};
+const Look key_look{
+    "KeyPickup", Shape::Box, {0.3f, 0.08f, 0.12f}, {0.95f, 0.8f, 0.2f, 1.0f}, Look::Body::Trigger};
+const Look time_bomb{
+    "TimeBomb", Shape::Box, {0.4f, 0.25f, 0.3f}, {0.2f, 0.2f, 0.2f, 1.0f}, Look::Body::Trigger};
+const Look gas_cylinder{
+    "GasCylinder", Shape::Capsule, {0.35f, 1.0f, 0.35f}, {0.85f, 0.2f, 0.1f, 1.0f}, Look::Body::Trigger};
+const Look weapon_bat{
+    "WeaponBat", Shape::Capsule, {0.12f, 0.9f, 0.12f}, {0.55f, 0.35f, 0.15f, 1.0f}, Look::Body::Trigger};
 const Look cctv_camera{"CCTVCamera", Shape::Box, {0.3f, 0.25f, 0.5f}, {0.15f, 0.15f, 0.18f, 1.0f}};
-const Look laser_fence{"LaserFence", Shape::Box, {2.0f, 2.0f, 0.05f}, {1.0f, 0.1f, 0.1f, 0.6f}, Look::Body::Trigger,
-                       laser_fence_tag};
-const Look hint_spot{"HintSpot", Shape::Sphere, {0.5f, 0.5f, 0.5f}, {1.0f, 0.95f, 0.3f, 1.0f}, Look::Body::Trigger};
-const Look escape_point{"EscapeCheckPoint", Shape::Plane, {2.5f, 0.0f, 2.5f}, {0.2f, 0.9f, 0.3f, 0.7f},
+const Look laser_fence{"LaserFence",        Shape::Box,     {2.0f, 2.0f, 0.05f}, {1.0f, 0.1f, 0.1f, 0.6f},
+                       Look::Body::Trigger, laser_fence_tag};
+const Look hint_spot{
+    "HintSpot", Shape::Sphere, {0.5f, 0.5f, 0.5f}, {1.0f, 0.95f, 0.3f, 1.0f}, Look::Body::Trigger};
+const Look escape_point{"EscapeCheckPoint",  Shape::Plane,
+                        {2.5f, 0.0f, 2.5f},  {0.2f, 0.9f, 0.3f, 0.7f},
                         Look::Body::Trigger, Constants::BRASK_TAG_ESCAPE_CHECKPOINT.c_str()};
-const Look initial_point{"InitialCheckPoint", Shape::Plane, {2.0f, 0.0f, 2.0f}, {0.9f, 0.8f, 0.2f, 0.7f},
-                         Look::Body::Trigger};
-const Look safe_area{"SafeArea", Shape::Plane, {3.0f, 0.0f, 3.0f}, {0.3f, 0.6f, 1.0f, 0.6f}, Look::Body::Trigger};
+const Look initial_point{
+    "InitialCheckPoint", Shape::Plane, {2.0f, 0.0f, 2.0f}, {0.9f, 0.8f, 0.2f, 0.7f}, Look::Body::Trigger};
+const Look safe_area{
+    "SafeArea", Shape::Plane, {3.0f, 0.0f, 3.0f}, {0.3f, 0.6f, 1.0f, 0.6f}, Look::Body::Trigger};
 const Look guiding_arrow{"GuidingArrow", Shape::Box, {0.3f, 0.05f, 1.0f}, {0.2f, 1.0f, 0.4f, 1.0f}};
-const Look computer_room{"ComputerRoom", Shape::Plane, {3.0f, 0.0f, 3.0f}, {0.3f, 0.8f, 0.9f, 0.5f},
-                         Look::Body::Trigger};
-const Look laser_card{"LaserCard", Shape::Box, {0.25f, 0.02f, 0.16f}, {0.9f, 0.9f, 1.0f, 1.0f}, Look::Body::Trigger};
+const Look computer_room{
+    "ComputerRoom", Shape::Plane, {3.0f, 0.0f, 3.0f}, {0.3f, 0.8f, 0.9f, 0.5f}, Look::Body::Trigger};
+const Look laser_card{
+    "LaserCard", Shape::Box, {0.25f, 0.02f, 0.16f}, {0.9f, 0.9f, 1.0f, 1.0f}, Look::Body::Trigger};
 
 void add_body(engine::SceneObject& object, const Look& look) {
     if (look.body == Look::Body::None) return;

@@ -9,10 +9,10 @@
 #include "core/PreferenceManager.h"
 #include "enemies/Bonus.h"
 #include "enemies/BonusPickup.h"
+#include "enemies/SpawnTestScene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 #include "player/DummyEnemy.h"
-#include "enemies/SpawnTestScene.h"
 
 namespace hg {
 namespace {
@@ -20,7 +20,9 @@ namespace {
 using nlohmann::json;
 using Mode = Constants::GAME_MODE;
 
-json guard_at(float x, float z) { return {{"position", {x, 0, z}}}; }
+json guard_at(float x, float z) {
+    return {{"position", {x, 0, z}}};
+}
 
 class KillBonusTest : public ::testing::Test, public testing::SpawnScene {
 protected:
@@ -59,7 +61,10 @@ protected:
 TEST_F(KillBonusTest, TheLastCountedGuardWinsALevelThatIsNoEscapeLevel) {
     auto& bar_holder = engine.create_object("KilledBar");
     kills->killedbar.reset(&bar_holder.add_component<engine::Text>());
-    struct Case { Mode mode; bool escape_level, won; };
+    struct Case {
+        Mode mode;
+        bool escape_level, won;
+    };
     for (auto [mode, escape_level, won] :
          {Case{Mode::RIOT, false, true}, Case{Mode::ESCAPE, true, false}, Case{Mode::ESCAPE, false, true}}) {
         SCOPED_TRACE(escape_level);
@@ -113,7 +118,8 @@ TEST_F(KillBonusTest, AGuardDropsWhatItCarriesWhereItDied) {
     using Type = Bonus::BonusType;
     int index = 0;
     for (auto [type, can_give, bat_collected, dropped, raised] :
-         {Case{Type::CASH, true, false, "CashBonus", 0.0f}, Case{Type::HEALTH, true, false, "HealthBonus", 0.0f},
+         {Case{Type::CASH, true, false, "CashBonus", 0.0f},
+          Case{Type::HEALTH, true, false, "HealthBonus", 0.0f},
           Case{Type::TIME, true, false, "TimeBonus", 0.0f}, Case{Type::BASEBAT, true, false, "BaseBat", 0.5f},
           Case{Type::BASEBAT, true, true, nullptr, 0.0f}, Case{Type::KEY, true, true, "Key", 0.5f},
           Case{Type::NONE, true, false, nullptr, 0.0f}, Case{Type::CASH, false, false, nullptr, 0.0f}}) {
@@ -135,7 +141,8 @@ TEST_F(KillBonusTest, AGuardDropsWhatItCarriesWhereItDied) {
         ASSERT_EQ(drops.size(), 1u);
         engine::SceneObject& drop = drops[0]->object();
         EXPECT_EQ(drop.name(), dropped);
-        EXPECT_NEAR(glm::distance(drop.transform().position(), at + glm::vec3{0.0f, raised, 0.0f}), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::distance(drop.transform().position(), at + glm::vec3{0.0f, raised, 0.0f}), 0.0f,
+                    1e-3f);
         EXPECT_NEAR(drop.transform().euler_angles().y, 90.0f, 1e-2f);
         EXPECT_EQ(drops[0]->value, 35);
         engine.destroy(drop);
@@ -153,7 +160,8 @@ TEST_F(KillBonusTest, BrokenFurnitureLeavesOnlyHealthOrTimeNowAndThen) {
         life.dropValue = 5;
         kills->giveBonus(post);
         for (Bonus* drop : engine.find_objects_of_type<Bonus>()) {
-            EXPECT_TRUE(drop->bonusType == Bonus::BonusType::HEALTH || drop->bonusType == Bonus::BonusType::TIME);
+            EXPECT_TRUE(drop->bonusType == Bonus::BonusType::HEALTH ||
+                        drop->bonusType == Bonus::BonusType::TIME);
             ++dropped;
             engine.destroy(drop->object());
         }
@@ -204,21 +212,15 @@ TEST_F(KillBonusTest, ASneakKillsCashIsWorthAHundred) {
     EXPECT_EQ(cash->get_component<Bonus>()->value, DummyEnemy::cash_reward);
 }
 
-// The inmate with his pick-up volume, a collect sound and the amount text above him.
+// The inmate with his pick-up volume as the game gives it to him.
 class PickupTest : public KillBonusTest {
 protected:
     PickupTest() {
         player = &make_player();
-        auto& pickup = player->add_component<BonusPickup>();
-        auto& sound = engine.create_object("CollectSound", player);
-        collect = &sound.add_component<engine::AudioSource>();
-        collect->clip = {"Collect", 0.2f};
-        pickup.CollectSound.reset(collect);
-        auto& label = engine.create_object("CashText", player);
-        label.transform().local_position = BonusPickup::cash_text_rest;
-        cash_text = &label.add_component<engine::Text3D>();
-        label.set_active(false);
-        pickup.CashText.reset(cash_text);
+        content::add_bonus_pickup(engine, *player);
+        auto& pickup = *player->get_component<BonusPickup>();
+        collect = pickup.CollectSound.get();
+        cash_text = pickup.CashText.get();
         engine.run_frames(2);
     }
 
@@ -234,6 +236,7 @@ protected:
 };
 
 TEST_F(PickupTest, TouchingCashCreditsItOnceAndShowsTheFirstOfTwoQuickAmounts) {
+    EXPECT_NEAR(cash_text->object().transform().position().y, 2.25f, 0.05f) << "just above his head";
     engine::Ref<engine::SceneObject> cash{&drop_on_player(content::cash_bonus_template(), 40)};
     engine.run_frames(3);
     EXPECT_EQ(hud->collectedCash, 40);
@@ -255,9 +258,13 @@ TEST_F(PickupTest, TouchingCashCreditsItOnceAndShowsTheFirstOfTwoQuickAmounts) {
 }
 
 TEST_F(PickupTest, OnlyCashAddsToTheCollectedCashAndABonusCreditsOnlyOnce) {
-    struct Case { const engine::Template* pickup; int cash; };
-    for (auto [pickup, cash] : {Case{&content::health_bonus_template(), 0}, Case{&content::time_bonus_template(), 0},
-                                Case{&content::key_template(), 0}, Case{&content::cash_bonus_template(), 25}}) {
+    struct Case {
+        const engine::Template* pickup;
+        int cash;
+    };
+    for (auto [pickup, cash] :
+         {Case{&content::health_bonus_template(), 0}, Case{&content::time_bonus_template(), 0},
+          Case{&content::key_template(), 0}, Case{&content::cash_bonus_template(), 25}}) {
         hud->collectedCash = 0;
         auto& made = engine.instantiate(*pickup, {30, 0, 30});
         engine.run_frames(1);

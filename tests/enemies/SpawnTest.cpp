@@ -7,11 +7,11 @@
 #include "content/templates/LevelObjects.h"
 #include "core/PreferenceManager.h"
 #include "enemies/Civilian.h"
+#include "enemies/SpawnTestScene.h"
 #include "engine/Log.h"
 #include "engine/ui/Text3D.h"
 #include "hud/ReviveCollisionCheck.h"
 #include "player/CameraFollow.h"
-#include "enemies/SpawnTestScene.h"
 
 namespace hg {
 namespace {
@@ -19,7 +19,9 @@ namespace {
 using nlohmann::json;
 using Mode = Constants::GAME_MODE;
 
-json marker(float x, float z, float yaw = 0.0f) { return {{"position", {x, 0, z}}, {"rotation", {0, yaw, 0}}}; }
+json marker(float x, float z, float yaw = 0.0f) {
+    return {{"position", {x, 0, z}}, {"rotation", {0, yaw, 0}}};
+}
 
 json with(json base, const json& extra) {
     base.update(extra);
@@ -52,7 +54,9 @@ protected:
         engine.run_frames(2);
     }
 
-    std::vector<engine::SceneObject*> guards() const { return engine.find_all_with_tag(Constants::BRASK_TAG_ENEMY); }
+    std::vector<engine::SceneObject*> guards() const {
+        return engine.find_all_with_tag(Constants::BRASK_TAG_ENEMY);
+    }
 
     engine::SceneObject* player = nullptr;
     HudScript* hud = nullptr;
@@ -80,15 +84,15 @@ TEST_F(SpawnTest, SceneStartResetsTheLevelFlagsAndHidesTheObjectivePickups) {
 }
 
 TEST_F(SpawnTest, ADefinitionSpawnsFittedGuardsAtItsMarkersSwitchedOffUntilEnabled) {
-    const json positions = json::array(
-        {with(marker(3, 4, 90), {{"prefabID", 1},
-                                 {"type", "STANDINGANGRY"},
-                                 {"health", 25},
-                                 {"damage", 7},
-                                 {"dropType", "CASH"},
-                                 {"dropValue", 30},
-                                 {"PetrolPositionsList", {marker(5, 5), marker(-5, 5)}}}),
-         marker(-6, 2)});
+    const json positions =
+        json::array({with(marker(3, 4, 90), {{"prefabID", 1},
+                                             {"type", "STANDINGANGRY"},
+                                             {"health", 25},
+                                             {"damage", 7},
+                                             {"dropType", "CASH"},
+                                             {"dropValue", 30},
+                                             {"PetrolPositionsList", {marker(5, 5), marker(-5, 5)}}}),
+                     marker(-6, 2)});
     struct Case {
         Mode mode;
         const char* target_tag;
@@ -169,7 +173,10 @@ TEST_F(SpawnTest, TheMissionTextDurationAndKeypadCodeReachTheHudAndThePlayerStan
 
 TEST_F(SpawnTest, ARiotLevelPlacesItsRevivePointAndAnEscapeLevelDoesNot) {
     spawner->RevivePos = &content::revive_point_template();
-    struct Case { Mode mode; bool made; };
+    struct Case {
+        Mode mode;
+        bool made;
+    };
     for (auto [mode, made] : {Case{Mode::RIOT, true}, Case{Mode::ESCAPE, false}}) {
         start_level(mode, 6, {{"RevivePosition", marker(-4, 9, 180)}});
         auto* point = engine.find_object_of_type<ReviveCollisionCheck>();
@@ -185,7 +192,11 @@ TEST_F(SpawnTest, ARiotLevelPlacesItsRevivePointAndAnEscapeLevelDoesNot) {
 }
 
 TEST_F(SpawnTest, TheCameraAngleTurnsTheFollowOffset) {
-    struct Case { const char* angle; Constants::CAMERA_ANGLE value; glm::vec3 offset; };
+    struct Case {
+        const char* angle;
+        Constants::CAMERA_ANGLE value;
+        glm::vec3 offset;
+    };
     for (auto [angle, value, offset] :
          {Case{"DEFAULT", Constants::CAMERA_ANGLE::DEFAULT, {2, 9, -7}},
           Case{"FORWARD", Constants::CAMERA_ANGLE::FORWARD, {2, 9, -7}},
@@ -261,11 +272,14 @@ TEST_F(SetPositionsTest, APoolShorterThanTheDefinitionPlacesWhatItHasAndSaysSo) 
 }
 
 TEST_F(SetPositionsTest, FencesTakeTheirTimingsAndScaleAndLevelThreeBlinksFastAfterAForcedFailure) {
-    const json fences = {with(marker(4, 4), {{"onTime", 5}, {"offTime", 6}, {"x_scale", 2.5}, {"z_scale", 0.5}}),
-                         with(marker(8, 4), {{"onTime", 7}, {"offTime", 8}})};
-    struct Case { int force_fail, level; float on, off; };
-    for (auto [force_fail, level, on, off] :
-         {Case{0, 3, 5, 6}, Case{1, 3, 3, 1}, Case{1, 4, 5, 6}}) {
+    const json fences = {
+        with(marker(4, 4), {{"onTime", 5}, {"offTime", 6}, {"x_scale", 2.5}, {"z_scale", 0.5}}),
+        with(marker(8, 4), {{"onTime", 7}, {"offTime", 8}})};
+    struct Case {
+        int force_fail, level;
+        float on, off;
+    };
+    for (auto [force_fail, level, on, off] : {Case{0, 3, 5, 6}, Case{1, 3, 3, 1}, Case{1, 4, 5, 6}}) {
         PreferenceManager::set_force_fail(force_fail);
         start_level(Mode::ESCAPE, level, {{"LaserFencePos", fences}, {"CardPosition", marker(9, 9, 90)}});
         ASSERT_EQ(spawner->laser_fence_timings.size(), 2u);
@@ -276,7 +290,8 @@ TEST_F(SetPositionsTest, FencesTakeTheirTimingsAndScaleAndLevelThreeBlinksFastAf
         EXPECT_EQ(fence.transform().local_scale, glm::vec3(2.5f, 1.0f, 0.5f));
         EXPECT_EQ(fence.tag(), content::laser_fence_tag);
         expect_at(spawner->LaserCARD, {9, 0, 9}, "laser card");
-        EXPECT_NEAR(spawner->LaserCARD->transform().euler_angles().y, 0.0f, 1e-3f) << "the card keeps its rotation";
+        EXPECT_NEAR(spawner->LaserCARD->transform().euler_angles().y, 0.0f, 1e-3f)
+            << "the card keeps its rotation";
         engine.destroy(spawner->object());
         engine.run_frames(1);
         spawner = &make_spawner();
@@ -285,8 +300,9 @@ TEST_F(SetPositionsTest, FencesTakeTheirTimingsAndScaleAndLevelThreeBlinksFastAf
 }
 
 TEST_F(SetPositionsTest, PartnersArePlacedOrHiddenAndANonEscapeLevelHidesTheEscapeChain) {
-    start_level(Mode::ESCAPE, 2,
-                {{"wifePosition", marker(3, 3)}, {"MovingPartnerLevel", true}, {"playerPosition", marker(0, 1)}});
+    start_level(
+        Mode::ESCAPE, 2,
+        {{"wifePosition", marker(3, 3)}, {"MovingPartnerLevel", true}, {"playerPosition", marker(0, 1)}});
     // She has already set off toward the player.
     EXPECT_TRUE(spawner->wife->active_self());
     EXPECT_NEAR(glm::distance(spawner->wife->transform().position(), glm::vec3(3, 0, 3)), 0.0f, 0.05f);
@@ -305,14 +321,10 @@ TEST_F(SetPositionsTest, TheFirstObjectiveFlagDecidesThePickupTheGlobalFlagAndTh
     const std::vector<bool*> globals{&Constants::isGernadeLevel, &Constants::isGasCylinderLevel,
                                      &Constants::WeaponEquippedLevel, &Constants::CCTVFirstLevel,
                                      &Constants::FirstLaserLevel};
-    const json escape = {{"isEscapeLevel", true},
-                         {"initaL_check_point", true},
-                         {"thirdCheckPoint", true},
-                         {"initaL_check_pos", marker(6, 6)},
-                         {"lockedDoor", marker(10, 2)},
-                         {"EscapeCheckPint", marker(20, 20)},
-                         {"SafeArea", marker(25, 25, 45)},
-                         {"rotation", {0, 30, 0}},
+    const json escape = {{"isEscapeLevel", true},          {"initaL_check_point", true},
+                         {"thirdCheckPoint", true},        {"initaL_check_pos", marker(6, 6)},
+                         {"lockedDoor", marker(10, 2)},    {"EscapeCheckPint", marker(20, 20)},
+                         {"SafeArea", marker(25, 25, 45)}, {"rotation", {0, 30, 0}},
                          {"wifePosition", marker(1, 1)}};
     struct Case {
         json flags;
@@ -321,11 +333,18 @@ TEST_F(SetPositionsTest, TheFirstObjectiveFlagDecidesThePickupTheGlobalFlagAndTh
         Member door;
     };
     for (const auto& [flags, pickup, global, door] :
-         {Case{{{"isGrenadeLevel", true}, {"WeaponLevel", true}}, &EnemySpawnManager::Grenade,
-               &Constants::isGernadeLevel, &EnemySpawnManager::BlockedDoor},
-          Case{{{"isGasCylinderLevel", true}}, &EnemySpawnManager::GasCylinder, &Constants::isGasCylinderLevel,
+         {Case{{{"isGrenadeLevel", true}, {"WeaponLevel", true}},
+               &EnemySpawnManager::Grenade,
+               &Constants::isGernadeLevel,
                &EnemySpawnManager::BlockedDoor},
-          Case{{{"WeaponLevel", true}}, &EnemySpawnManager::WeaponBat, &Constants::WeaponEquippedLevel, nullptr},
+          Case{{{"isGasCylinderLevel", true}},
+               &EnemySpawnManager::GasCylinder,
+               &Constants::isGasCylinderLevel,
+               &EnemySpawnManager::BlockedDoor},
+          Case{{{"WeaponLevel", true}},
+               &EnemySpawnManager::WeaponBat,
+               &Constants::WeaponEquippedLevel,
+               nullptr},
           Case{{{"CCTVFirstLevel", true}}, nullptr, &Constants::CCTVFirstLevel, nullptr},
           Case{{{"FirstLaserLevel", true}}, nullptr, &Constants::FirstLaserLevel, nullptr},
           Case{json::object(), &EnemySpawnManager::Key, nullptr, &EnemySpawnManager::LockedDoor}}) {
@@ -344,7 +363,8 @@ TEST_F(SetPositionsTest, TheFirstObjectiveFlagDecidesThePickupTheGlobalFlagAndTh
         EXPECT_FALSE(Constants::DoorOpened);
         expect_at(spawner->escapeCheckPoint, {20, 0, 20}, "escape point");
         expect_at(spawner->safeArea, {25, 0, 25}, "safe area");
-        EXPECT_NEAR(spawner->safeArea->transform().euler_angles().y, 30.0f, 1e-2f) << "the definition's own turn";
+        EXPECT_NEAR(spawner->safeArea->transform().euler_angles().y, 30.0f, 1e-2f)
+            << "the definition's own turn";
         auto& partner = *spawner->wife->get_component<Civilian>();
         EXPECT_TRUE(partner.isKeyLevel);
         EXPECT_TRUE(partner.isEscapeLevel);
@@ -390,7 +410,8 @@ protected:
     std::vector<float> hit_damages(std::size_t from = 0) const {
         std::vector<float> damages;
         for (std::size_t i = from; i < spawner->enemyObjects.size(); ++i)
-            damages.push_back(spawner->enemyObjects[i]->get_component_in_children<WeaponCollisionCheck>(true)->hitDamage);
+            damages.push_back(
+                spawner->enemyObjects[i]->get_component_in_children<WeaponCollisionCheck>(true)->hitDamage);
         return damages;
     }
     void kill(std::size_t guard) {

@@ -34,7 +34,8 @@ inline std::shared_ptr<const engine::AnimatorController> test_guard_animator() {
         auto controller = std::make_shared<engine::AnimatorController>();
         controller->add_state({.name = "Idle", .length = 1.0f, .loop = true});
         controller->add_state({.name = "Death", .length = 1.0f});
-        controller->add_any_state_transition("Death", {.conditions = {engine::Condition::int_equals("State", 2)}});
+        controller->add_any_state_transition("Death",
+                                             {.conditions = {engine::Condition::int_equals("State", 2)}});
         return controller;
     }();
     return made;
