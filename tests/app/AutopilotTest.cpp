@@ -26,7 +26,8 @@ constexpr glm::vec2 off_screen{0.0f, 1000.0f};
 float flat_distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2{a.x - b.x, a.z - b.z}); }
 
 // The riot cell block with the inmate in the yard under the gameplay camera, a mission screen
-// whose continue button slides off screen when pressed, and the punch and kick controls.
+// whose continue button stays on screen (as it does while the screen slides away), and the punch
+// and kick controls.
 // Dummies stand where guards would; like guards they are not part of the navigation mesh.
 struct PracticeBlock {
     explicit PracticeBlock(AutopilotSettings settings = {}) : pilot(engine, settings) {
@@ -38,16 +39,15 @@ struct PracticeBlock {
         auto& rig = engine.create_object("cameraholder");
         auto& view = engine.create_object("MainCamera", &rig);
         view.set_tag("MainCamera");
-        view.add_component<CameraFollow>().target.reset(inmate);
+        auto& follow = view.add_component<CameraFollow>();
+        follow.target.reset(inmate);
+        // Looking west, so that up on the stick walks the inmate west, not north.
+        follow.offset = {7.0f, 9.0f, 0.0f};
         canvas = &engine.create_object("Canvas");
         canvas->add_component<engine::Canvas>();
         button("PunchButton", {500.0f, -200.0f}, [this] { controller->OnAtackStart(); });
         button("KickButton", {620.0f, -200.0f}, [this] { controller->OnKickAtackStart(); });
-        auto& proceed = button("MissionContinueButton", continue_at, [this] { ++continued; });
-        proceed.on_click = [this, &proceed] {
-            ++continued;
-            proceed.object().transform().set_position({off_screen.x, off_screen.y, 0.0f});
-        };
+        button("MissionContinueButton", continue_at, [this] { ++continued; });
         engine.run_frames(2);
     }
     ~PracticeBlock() {
@@ -109,8 +109,11 @@ TEST(Autopilot, ContinuesFromTheMissionScreenThenWalksAroundTheWallsAndKnocksDow
 TEST(Autopilot, WithoutFightingItOnlyContinuesAndTheInmateStandsStill) {
     PracticeBlock block{{.fight = false}};
     HealthController& near = block.dummy(content::riot_prison_start + glm::vec3{0.0f, 0.0f, 1.2f});
+    int unseen_presses = 0;
+    block.button("ReviveVideoButton", off_screen, [&] { ++unseen_presses; });
     block.play_frames(240);
     EXPECT_EQ(block.continued, 1);
+    EXPECT_EQ(unseen_presses, 0) << "nobody taps a button off the screen";
     EXPECT_LT(flat_distance(block.inmate->transform().position(), content::riot_prison_start), 0.05f);
     EXPECT_EQ(near.health, content::training_dummy_health);
 }
