@@ -19,8 +19,8 @@ namespace {
 
 // Frames between two taps, so each press and release reaches the game before the next.
 constexpr int tap_gap_frames = 4;
-// A revive video takes a while to answer; one press is enough.
-constexpr int revive_gap_frames = 30;
+// A revive video takes a while to answer; pressing again before then would ask for a second one.
+constexpr int revive_gap_frames = 120;
 constexpr int replan_frames = 10;
 // Centre to centre: a fist or a kick reaches a body this far ahead.
 constexpr float strike_reach = 1.2f;
@@ -64,10 +64,7 @@ Autopilot::Autopilot(engine::Engine& engine, AutopilotSettings settings) : engin
 void Autopilot::step() {
     if (frames_to_next_tap_ > 0) --frames_to_next_tap_;
     if (answer_revive_offer()) return;
-    if (tap("MissionContinueButton")) {
-        release_stick();
-        return;
-    }
+    if (continue_mission()) return;
     engine::SceneObject* inmate = engine_.find_with_tag(Constants::BRASK_TAG_PLAYER);
     const auto* controller = inmate ? inmate->get_component<Controller3DExample>() : nullptr;
     if (!settings_.fight || !controller || controller->isDead) {
@@ -88,6 +85,14 @@ bool Autopilot::tap(const char* button_name) {
     engine_.input().press_pointer(at);
     engine_.input().release_pointer();
     frames_to_next_tap_ = tap_gap_frames;
+    return true;
+}
+
+bool Autopilot::continue_mission() {
+    engine::SceneObject* button = engine_.find("MissionContinueButton");
+    if (!button || button == continued_.get() || !tap("MissionContinueButton")) return false;
+    continued_.reset(button);
+    release_stick();
     return true;
 }
 
@@ -115,7 +120,9 @@ void Autopilot::play(engine::SceneObject& inmate, const Controller3DExample& con
         return;
     }
     const glm::vec3 target = goal_->object->transform().position();
-    if (goal_->is_guard && flat_distance(at, target) <= strike_reach) {
+    // A guard just across bars or a wall is near but not in reach: the walk to him still turns.
+    const bool straight_walk = goal_->corners.size() <= 2;
+    if (goal_->is_guard && straight_walk && flat_distance(at, target) <= strike_reach) {
         fight(at, inmate.transform().forward(), target);
         return;
     }
@@ -137,7 +144,7 @@ void Autopilot::choose_goal(const glm::vec3& from) {
     for (engine::SceneObject* guard : engine_.find_all_with_tag(Constants::BRASK_TAG_ENEMY))
         if (is_living_guard(*guard)) consider(path_to(*guard, true, from));
     for (engine::SceneObject* drop : engine_.find_all_with_tag(drop_tag))
-        if (!unreachable_drops_.contains(drop)) consider(path_to(*drop, false, from));
+        if (!given_up(*drop)) consider(path_to(*drop, false, from));
     goal_ = std::move(best);
 }
 
@@ -151,6 +158,12 @@ std::optional<Autopilot::Goal> Autopilot::path_to(engine::SceneObject& object, b
     Goal goal{.object = &object, .is_guard = is_guard, .corners = corners ? *corners : std::vector{from, to}};
     if (goal.corners.size() < 2) goal.corners.push_back(to);
     return goal;
+}
+
+bool Autopilot::given_up(const engine::SceneObject& drop) const {
+    for (const auto& left : unreachable_drops_)
+        if (left.get() == &drop) return true;
+    return false;
 }
 
 void Autopilot::fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forward, const glm::vec3& guard_at) {
@@ -181,7 +194,7 @@ bool Autopilot::collected_or_given_up(const glm::vec3& from) {
         return false;
     }
     if (++frames_on_drop_ < frames_to_give_up_drop) return false;
-    unreachable_drops_.insert(goal_->object.get());
+    unreachable_drops_.emplace_back(goal_->object.get());
     goal_.reset();
     frames_on_drop_ = 0;
     release_stick();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -46,6 +45,7 @@ private:
     };
 
     bool tap(const char* button_name);
+    bool continue_mission();
     bool answer_revive_offer();
     void play(engine::SceneObject& inmate, const Controller3DExample& controller);
     void choose_goal(const glm::vec3& from);
@@ -53,6 +53,7 @@ private:
     void fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forward, const glm::vec3& guard_at);
     void walk(const glm::vec3& from, float distance_left);
     bool collected_or_given_up(const glm::vec3& from);
+    bool given_up(const engine::SceneObject& drop) const;
     void push_stick(const glm::vec3& world_direction, float length);
     void release_stick();
 
@@ -63,7 +64,9 @@ private:
     int frames_to_next_tap_ = 0;
     int strikes_ = 0;
     int frames_on_drop_ = 0;
-    std::set<const engine::SceneObject*> unreachable_drops_;
+    std::vector<engine::Ref<engine::SceneObject>> unreachable_drops_;
+    // A mission screen is continued once, though its button stays on screen while it slides away.
+    engine::Ref<engine::SceneObject> continued_;
 };
 
 }  // namespace hg::app

@@ -22,6 +22,11 @@ protected:
         Constants::Current_Scene = Constants::Android_Scene::SPLASH;
         Constants::discountedWeaponInfo.reset();
         SwitchScreenScript::Target = "Menu";
+        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
+        Constants::Selected_Level = 1;
+        Constants::NumberOfEnemyKilled = 0;
+        Constants::NumberOfHints = 0;
+        Constants::isDoorOpen = false;
     }
 
     Result hollowgate(std::vector<std::string> arguments) { return hg::testing::run_hollowgate(std::move(arguments)); }
@@ -76,6 +81,50 @@ TEST_F(HeadlessRunTest, BadCommandLinesEndWithExitCodeTwo) {
 
     Result negative = hollowgate({"--headless", "--seconds", "-1"});
     EXPECT_EQ(negative.exit_code, 2);
+}
+
+TEST_F(HeadlessRunTest, AModeAndLevelStartTheRunInThatLevelsGameplaySceneAfterTheStartUp) {
+    struct Case { const char* mode; const char* level; Constants::GAME_MODE selected; int selected_level; const char* scene; };
+    for (auto [mode, level, selected, selected_level, scene] :
+         {Case{"riot", "3", Constants::GAME_MODE::RIOT, 3, "hintMode"},
+          {"escape", "1", Constants::GAME_MODE::ESCAPE, 1, "office environment"},
+          {"survival", nullptr, Constants::GAME_MODE::SURVIVAL, 1, "office environment"}}) {
+        std::vector<std::string> arguments{"--headless", "--data-dir", dir.path().string(), "--seconds", "1", "--mode", mode};
+        if (level) arguments.insert(arguments.end(), {"--level", level});
+        Result run = hollowgate(arguments);
+        EXPECT_EQ(run.exit_code, 0) << mode << run.err;
+        EXPECT_EQ(run.out, "scene \"Start\" at 0.000s\nscene \"Menu\" at 0.100s\nscene \"" + std::string{scene} +
+                               "\" at 0.117s\n")
+            << mode;
+        EXPECT_EQ(Constants::SelectedGameMode, selected) << mode;
+        EXPECT_EQ(Constants::Selected_Level, selected_level) << mode;
+        EXPECT_EQ(Constants::Current_Scene, Constants::Android_Scene::GAMEPLAY) << mode;
+    }
+    EXPECT_NE(dump().out.find("ITEM_EQUIPPED (int) = 1\n"), std::string::npos) << "the start-up equipped the first item";
+}
+
+TEST_F(HeadlessRunTest, BadLevelOptionsAreOneErrorLineAndTheUsage) {
+    struct Case { std::vector<std::string> arguments; const char* names; };
+    for (const auto& [arguments, names] :
+         std::vector<Case>{{{"--mode", "foo"}, "foo"},
+                           {{"--mode", "riot", "--level", "0"}, "--level 0"},
+                           {{"--mode", "riot", "--level", "21"}, "--level 21"},
+                           {{"--mode", "escape", "--level", "25"}, "--level 25"},
+                           {{"--mode", "survival", "--level", "-1"}, "--level -1"},
+                           {{"--mode", "riot", "--level", "two"}, "two"},
+                           {{"--level", "2"}, "--mode"},
+                           {{"--autoplay"}, "--mode"}}) {
+        std::vector<std::string> run_arguments{"--headless"};
+        run_arguments.insert(run_arguments.end(), arguments.begin(), arguments.end());
+        Result run = hollowgate(run_arguments);
+        EXPECT_EQ(run.exit_code, 2) << names;
+        EXPECT_TRUE(run.out.empty()) << names;
+        EXPECT_TRUE(run.err.starts_with("hollowgate: ")) << names << ": " << run.err;
+        const auto first_line_end = run.err.find('\n');
+        EXPECT_NE(run.err.substr(0, first_line_end).find(names), std::string::npos) << run.err;
+        EXPECT_TRUE(run.err.substr(first_line_end + 1).starts_with("usage: hollowgate")) << names << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << names << ": " << run.err;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/GameplayScene.h"
+#include "content/scenes/Prison.h"
+#include "core/Constants.h"
+#include "core/LevelSpawnDef.h"
+#include "core/SoundManager.h"
+#include "enemies/EnemySpawnManager.h"
+#include "enemies/KillBonusManager.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "hud/HudScript.h"
+#include "player/CameraFollow.h"
+#include "player/Controller3DExample.h"
+
+namespace hg {
+namespace {
+
+using content::PrisonRoom;
+
+float flat_distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2{a.x - b.x, a.z - b.z}); }
+
+float path_length(const std::vector<glm::vec3>& corners) {
+    float length = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+const PrisonRoom& room(const std::vector<PrisonRoom>& rooms, const std::string& name) {
+    for (const PrisonRoom& candidate : rooms)
+        if (candidate.name == name) return candidate;
+    ADD_FAILURE() << "no room " << name;
+    return rooms.front();
+}
+
+// One gameplay scene loaded as the game loads it, with its navigation mesh baked.
+class PrisonSceneTest : public ::testing::Test {
+protected:
+    ~PrisonSceneTest() override { SoundManager::INSTANCE.reset(nullptr); }
+
+    void load(const char* scene) {
+        content::register_game_scenes(engine.scenes());
+        engine.open_first_scene(scene);
+        engine.run_frames(2);
+    }
+
+    std::optional<std::vector<glm::vec3>> walk(const glm::vec3& from, const glm::vec3& to) {
+        return engine.navigation().mesh().calculate_path(from, to);
+    }
+
+    engine::Engine engine{{.seed = 5}};
+};
+
+struct LayoutCase {
+    const char* scene;
+    const std::vector<PrisonRoom>& rooms;
+    glm::vec3 start;
+};
+
+std::vector<LayoutCase> layouts() {
+    return {{content::riot_gameplay_scene, content::riot_prison_rooms(), content::riot_prison_start},
+            {content::office_gameplay_scene, content::office_prison_rooms(), content::office_prison_start}};
+}
+
+TEST(PrisonLayouts, EveryRoomIsOnTheMeshAndReachableFromTheStart) {
+    for (const LayoutCase& layout : layouts()) {
+        engine::Engine engine;
+        content::register_game_scenes(engine.scenes());
+        engine.open_first_scene(layout.scene);
+        ASSERT_FALSE(engine.navigation().mesh().empty()) << layout.scene;
+        for (const PrisonRoom& place : layout.rooms) {
+            auto corners = engine.navigation().mesh().calculate_path(layout.start, place.spot);
+            ASSERT_TRUE(corners) << layout.scene << ": " << place.name;
+            EXPECT_LT(flat_distance(corners->back(), place.spot), 0.3f) << layout.scene << ": " << place.name;
+        }
+        SoundManager::INSTANCE.reset(nullptr);
+    }
+}
+
+TEST_F(PrisonSceneTest, CellsAreClosedOffFromEachOtherSoTheWalkGoesOutThroughTheirDoors) {
+    struct Case { const char* scene; const char* from; const char* to; };
+    load(content::riot_gameplay_scene);
+    for (auto [scene, from, to] : {Case{"riot", "cell W1", "cell W2"}, {"riot", "cell E3", "cell E4"},
+                                   {"riot", "cell W3", "cell W4"}}) {
+        const glm::vec3 a = room(content::riot_prison_rooms(), from).spot;
+        const glm::vec3 b = room(content::riot_prison_rooms(), to).spot;
+        auto corners = walk(a, b);
+        ASSERT_TRUE(corners) << from << " " << to;
+        EXPECT_GT(path_length(*corners), 1.5f * glm::distance(a, b)) << scene << ": " << from << " to " << to;
+    }
+}
+
+TEST_F(PrisonSceneTest, TheOfficeHalvesMeetOnlyAtTheOpeningWhereTheLockedDoorGoes) {
+    load(content::office_gameplay_scene);
+    const auto& rooms = content::office_prison_rooms();
+    struct Case { const char* west; const char* east; };
+    for (auto [west, east] : {Case{"office A", "computer room"}, {"records", "lobby"}, {"cell 2", "break room"}}) {
+        auto corners = walk(room(rooms, west).spot, room(rooms, east).spot);
+        ASSERT_TRUE(corners) << west;
+        bool through_opening = false;
+        for (const glm::vec3& corner : *corners) through_opening |= flat_distance(corner, glm::vec3{0.0f}) < 1.5f;
+        EXPECT_TRUE(through_opening) << west << " to " << east;
+    }
+}
+
+// Every marker a guard, a patrol or the player stands on must be walkable from the player's start.
+TEST(ShippedLevels, EveryStandingMarkerIsReachableOnItsScenesMesh) {
+    struct Case { const char* scene; std::vector<std::string> paths; };
+    std::vector<std::string> riot;
+    for (int level = 1; level <= 10; ++level) riot.push_back(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
+    const std::vector<Case> cases{
+        {content::riot_gameplay_scene, riot},
+        {content::office_gameplay_scene,
+         {LevelSpawnDef::path_for(Constants::GAME_MODE::SURVIVAL, 1), LevelSpawnDef::path_for(Constants::GAME_MODE::ESCAPE, 1)}}};
+    for (const Case& layout : cases) {
+        engine::Engine engine;
+        content::register_game_scenes(engine.scenes());
+        engine.open_first_scene(layout.scene);
+        for (const std::string& path : layout.paths) {
+            auto def = engine.assets().load<LevelSpawnDef>(path);
+            ASSERT_TRUE(def) << path;
+            std::vector<glm::vec3> stands;
+            if (def->RevivePosition) stands.push_back(def->RevivePosition->position);
+            for (const LevelPositionData& guard : def->positions) {
+                stands.push_back(guard.marker.position);
+                for (const Marker& point : guard.petrol_positions.PetrolPositionsList) stands.push_back(point.position);
+            }
+            EXPECT_FALSE(def->positions.empty()) << path;
+            for (const glm::vec3& at : stands) {
+                auto corners = engine.navigation().mesh().calculate_path(def->playerPosition.position, at);
+                ASSERT_TRUE(corners) << path << " (" << at.x << ", " << at.z << ")";
+                EXPECT_LT(flat_distance(corners->back(), at), 0.3f) << path << " (" << at.x << ", " << at.z << ")";
+            }
+        }
+        SoundManager::INSTANCE.reset(nullptr);
+    }
+}
+
+TEST(ShippedLevels, RiotLevelsGrowHarderFromTheFirstToTheTenth) {
+    engine::Engine engine;
+    std::size_t previous_guards = 0;
+    int previous_duration = 1000;
+    for (int level = 1; level <= 10; ++level) {
+        auto def = engine.assets().load<LevelSpawnDef>(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
+        ASSERT_TRUE(def) << level;
+        EXPECT_GT(def->positions.size(), previous_guards) << level;
+        EXPECT_LE(def->levelDuration, previous_duration) << level;
+        previous_guards = def->positions.size();
+        previous_duration = def->levelDuration;
+        int smart = 0;
+        for (const LevelPositionData& guard : def->positions) smart += guard.prefabID >= 5;
+        if (level == 1) {
+            EXPECT_EQ(smart, 0);
+        }
+        if (level == 10) {
+            EXPECT_GT(smart, static_cast<int>(def->positions.size()) / 2);
+        }
+    }
+}
+
+TEST_F(PrisonSceneTest, TheGameplaySceneHoldsThePlayerTheCameraRigAndTheLevelManagers) {
+    load(content::riot_gameplay_scene);
+    engine::SceneObject* inmate = engine.find_with_tag(Constants::BRASK_TAG_PLAYER);
+    ASSERT_NE(inmate, nullptr);
+    EXPECT_NE(inmate->get_component<Controller3DExample>(), nullptr);
+    EXPECT_LT(flat_distance(inmate->transform().position(), content::riot_prison_start), 0.1f);
+
+    engine::SceneObject* rig = engine.find(Constants::TAGS::T_CAMERA_HOLDER);
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->tag(), Constants::TAGS::T_CAMERA_HOLDER);
+    engine::SceneObject* view = engine.find_with_tag("MainCamera");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parent(), rig);
+    EXPECT_NE(view->get_component<engine::Camera>(), nullptr);
+    ASSERT_NE(view->get_component<CameraFollow>(), nullptr);
+    EXPECT_EQ(view->get_component<CameraFollow>()->target.get(), inmate);
+
+    auto* hud = engine.find_with_tag("Hud")->get_component<HudScript>();
+    ASSERT_NE(hud, nullptr);
+    auto* spawner = engine.find_with_tag("SpawnManager")->get_component<EnemySpawnManager>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->HUDscript.get(), hud);
+    EXPECT_NE(engine.find_with_tag("KillBonusManager")->get_component<KillBonusManager>(), nullptr);
+    EXPECT_NE(engine.find_with_tag("SoundContainer")->get_component<SoundManager>(), nullptr);
+}
+
+TEST_F(PrisonSceneTest, ReplayingTheLevelKeepsOneSoundManagerAndOneInmate) {
+    load(content::office_gameplay_scene);
+    SoundManager* first = SoundManager::GetInstance();
+    ASSERT_NE(first, nullptr);
+    engine.load_scene(content::office_gameplay_scene);
+    engine.run_frames(2);
+    EXPECT_EQ(engine.find_objects_of_type<SoundManager>(true).size(), 1u);
+    EXPECT_EQ(SoundManager::GetInstance(), first);
+    EXPECT_EQ(engine.find_all_with_tag(Constants::BRASK_TAG_PLAYER).size(), 1u);
+}
+
+}  // namespace
+}  // namespace hg
