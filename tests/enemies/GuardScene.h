@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/templates/Guards.h"
 #include "core/Constants.h"
@@ -27,8 +29,9 @@ protected:
         auto& ground = floor.add_component<engine::BoxCollider>();
         ground.size = {60.0f, 1.0f, 60.0f};
         ground.center = {0.0f, -0.5f, 0.0f};
-        engine.navigation().rebuild();
         engine.create_object("Camera").set_tag("MainCamera");
+        scenery = engine.root_objects();
+        engine.navigation().rebuild();
     }
     ~GuardScene() override {
         Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
@@ -53,13 +56,15 @@ protected:
     static AIController& ai(engine::SceneObject& guard) { return *guard.get_component<AIController>(); }
     static engine::Animator& anim(engine::SceneObject& guard) { return *guard.get_component<engine::Animator>(); }
 
+    // Removes everything but the scenery.
     void clear() {
         for (engine::SceneObject* root : engine.root_objects())
-            if (root->name() != "Floor" && root->name() != "Camera") engine.destroy(*root);
+            if (std::find(scenery.begin(), scenery.end(), root) == scenery.end()) engine.destroy(*root);
         engine.run_frames(1);
     }
 
     engine::Engine engine{{.seed = 5}};
+    std::vector<engine::SceneObject*> scenery;
 };
 
 }  // namespace hg
