@@ -85,6 +85,20 @@ TEST_F(GuardSightTest, TheAimedRaySpotsThePlayerInTheOpenButNotBehindAWall) {
     }
 }
 
+// Equal distance bounds would divide by zero: the cone is then shortest or longest by the side
+// of the bound the hit lies on.
+TEST_F(GuardSightTest, EqualDistanceBoundsMakeTheConeShortOrLong) {
+    Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
+    struct Case { float bound; bool longest; };
+    for (auto [bound, longest] : {Case{5.0f, true}, {10.0f, false}}) {
+        watcher = &guard(punch, {}, true);
+        brain().minimumDistance = brain().maximumDistance = bound;
+        run_until_forward_count(AIController::sight_every);
+        EXPECT_EQ(cone_length(), longest ? brain().maximumDistanceScale : brain().minimumDistanceScale) << bound;
+        clear();
+    }
+}
+
 // The inmate steps into a guard's volumes from far behind it.
 class PlayerDetectionTest : public GuardScene {
 protected:
