@@ -76,6 +76,21 @@ TEST_F(GuardChaseTest, AGuardThatWasNeverAlertedWalksHomeAndStandsThere) {
     EXPECT_FALSE(anim(made).get_bool("Attacking"));
 }
 
+TEST_F(GuardChaseTest, AtGameOverTheFrozenGuardStopsAttackingAndWalksHome) {
+    auto& inmate = target({0.0f, 0.0f, 1.5f});
+    auto& made = chasing_guard();
+    engine.run_for(1.0);
+    ASSERT_TRUE(ai(made).isAttacking);
+    inmate.transform().set_position({0.0f, 0.0f, 10.0f});
+    made.get_component<engine::NavMeshAgent>()->warp({0.0f, 0.0f, 6.0f});
+    ai(made).hudOverride = true;
+    ai(made).OnAttackEnd();
+    ai(made).MoveToDefaultLocation();
+    engine.run_for(5.0);
+    EXPECT_FALSE(ai(made).isAttacking);
+    EXPECT_LT(glm::length(made.transform().position()), 1.5f) << "home, short by its stopping distance";
+}
+
 TEST_F(GuardChaseTest, ReTargetingTakesTheCloserOneAndATieGoesToThePrimaryTarget) {
     const std::string partner = "Partner";
     struct Case {
@@ -132,21 +147,23 @@ TEST_F(AttackLoopTest, EachStyleFiresItsOwnTriggers) {
     }
 }
 
-TEST_F(AttackLoopTest, ADeadGuardOrAStoppedLoopFiresNoMore) {
-    for (bool dead : {true, false}) {
+// A suspended guard (a hit reaction, game over) still swings; a dead one or a stopped loop not.
+TEST_F(AttackLoopTest, OnlyDeathOrAStoppedLoopEndsTheAttacks) {
+    enum class Then { dies, loop_stopped, suspended };
+    struct Case { Then then; bool attacks; };
+    for (auto [then, attacks] : {Case{Then::dies, false}, {Then::loop_stopped, false}, {Then::suspended, true}}) {
         auto& made = attacking_guard(punch);
         engine.run_frames(3);
-        if (dead)
-            ai(made).isDead = true;
-        else
-            ai(made).stopRandomAttack();
+        if (then == Then::dies) ai(made).isDead = true;
+        if (then == Then::loop_stopped) ai(made).stopRandomAttack();
+        if (then == Then::suspended) ai(made).hudOverride = true;
         engine.run_for(1.0);
         bool attacked = false;
         for (int frame = 0; frame < 6 * 60; ++frame) {
             engine.run_frames(1);
             attacked = attacked || anim(made).is_in_state(anim_state::Punch);
         }
-        EXPECT_FALSE(attacked) << dead;
+        EXPECT_EQ(attacked, attacks) << static_cast<int>(then);
         clear();
     }
 }
