@@ -255,8 +255,10 @@ std::optional<engine::RaycastHit> AIController::cast_sight_ray(const glm::vec3& 
 }
 
 void AIController::set_cone_length(float hit_distance) {
+    // Equal bounds would divide by zero; the cone then is short or long by which side the hit lies.
     const float span = maximumDistance - minimumDistance;
-    const float t = span > 0.0f ? std::clamp((hit_distance - minimumDistance) / span, 0.0f, 1.0f) : 1.0f;
+    const float t = span != 0.0f ? std::clamp((hit_distance - minimumDistance) / span, 0.0f, 1.0f)
+                                 : (hit_distance > minimumDistance ? 1.0f : 0.0f);
     const float s = minimumDistanceScale + (maximumDistanceScale - minimumDistanceScale) * t;
     lineofsight->transform().local_scale = {1.0f, s, 1.0f};
 }

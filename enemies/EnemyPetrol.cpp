@@ -28,7 +28,7 @@ void EnemyPetrol::GotoNextPoint() {
 
 void EnemyPetrol::update() {
     if ((AiController && AiController->isNeedToChase) || points.empty() || !flag) return;
-    if (agent && agent->is_active_and_enabled() && agent->remaining_distance() < arrived_within) {
+    if (arrived()) {
         set_translate(0.0f);
         AIController::turn_toward(transform(), points[static_cast<std::size_t>(destPoint)]);
         if (!flag2) start_routine(pause_at_point());
@@ -46,6 +46,12 @@ engine::Routine EnemyPetrol::pause_at_point() {
     GotoNextPoint();
     co_await engine::wait_seconds(set_off_seconds);
     flag = true;
+}
+
+// A guard halts short of a point by its agent's stopping distance, and that counts as there.
+bool EnemyPetrol::arrived() const {
+    return agent && agent->is_active_and_enabled() &&
+           agent->remaining_distance() - agent->stopping_distance < arrived_within;
 }
 
 void EnemyPetrol::set_translate(float value) const {

@@ -54,6 +54,7 @@ public:
 
 private:
     engine::Routine pause_at_point();
+    bool arrived() const;
     void set_translate(float value) const;
 };
 

@@ -24,16 +24,17 @@ struct AttackClip {
     std::vector<AnimationEvent> events;
 };
 
-// The guard closes in as it swings; the blow lands around the middle of the clip. The shot
-// carries no window: the gun fires for as long as the burst lasts.
+// The blow lands around the middle of the clip. The shot carries no window: the gun fires for
+// as long as the burst lasts. No clip steers the agent, so a guard frozen at game over walks
+// home undisturbed.
 std::vector<AttackClip> attack_clips() {
     return {
         {"TriggerAttack", guard_anim::Taser, 1.0f,
-         {{0.0f, "PlayerIsNear"}, {0.3f, "OnWeaponAttackStart"}, {0.65f, "OnWeaponAttackEnd"}}},
+         {{0.3f, "OnWeaponAttackStart"}, {0.65f, "OnWeaponAttackEnd"}}},
         {"TriggerAttack1", guard_anim::Punch, 0.8f,
-         {{0.0f, "PlayerIsNear"}, {0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
+         {{0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
         {"TriggerAttack2", guard_anim::BatonSwing, 1.0f,
-         {{0.0f, "PlayerIsNear"}, {0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
+         {{0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
         {"TriggerAttack3", guard_anim::Shoot, 1.5f, {}},
     };
 }

@@ -43,6 +43,8 @@ constexpr float patrol_speed = 1.5f;
 // Where a chasing guard halts: within its attack threshold, out of the player's body.
 constexpr float stopping_distance = 1.1f;
 constexpr float attack_threshold = 2.0f;
+// A gun guard opens fire from here as it closes in.
+constexpr float shooting_threshold = 7.0f;
 constexpr float sneak_threshold = 3.0f;
 // Close enough to hear: the player is inside whether sneaking or not.
 constexpr float hearing_radius = 1.5f;
@@ -55,6 +57,7 @@ const glm::vec3 weapon_at{0.0f, 1.1f, 0.75f};
 const glm::vec3 weapon_reach{0.5f, 0.6f, 0.9f};
 const glm::vec3 gun_at{0.25f, 1.2f, 0.6f};
 constexpr float cone_angle = 60.0f;
+const glm::vec4 calm_cone{0.2f, 0.9f, 0.3f, 0.3f};
 constexpr float cone_range = 8.0f;
 constexpr float nearest_sight = 1.0f;
 constexpr float guard_bullet_speed = 20.0f;
@@ -193,6 +196,7 @@ engine::SceneObject& add_sight(engine::Engine& engine, engine::SceneObject& guar
     auto& cone = sight.add_component<engine::VisionCone>();
     cone.angle = cone_angle;
     cone.range = cone_range;
+    cone.color = calm_cone;
     ai.lineofsight.reset(&sight);
     ai.minimumDistance = nearest_sight;
     return sight;
@@ -216,13 +220,20 @@ void add_gun(engine::Engine& engine, engine::SceneObject& guard, AIController& a
     ai.fireController.reset(&fire);
 }
 
+// The guard's own swing passes through its own volumes.
+void spare_own_volumes(engine::Engine& engine, engine::SceneObject& guard, const WeaponCollisionCheck& weapon) {
+    const auto* reach = weapon.object().get_component<engine::BoxCollider>();
+    for (const engine::Collider* volume : guard.get_components_in_children<engine::Collider>(true))
+        if (volume->is_trigger && volume != reach) engine.physics().ignore_collision(*reach, *volume);
+}
+
 AIController& add_brain(engine::SceneObject& guard, const GuardKind& kind, engine::Animator& anim) {
     auto& ai = guard.add_component<AIController>();
     ai.Anim.reset(&anim);
     ai.type = kind.look.kind;
     ai.SmartEnemy = kind.smart;
     ai.isNormalEnemy = !kind.smart;
-    ai.AttackThreshold = attack_threshold;
+    ai.AttackThreshold = kind.look.kind == Kind::gun ? shooting_threshold : attack_threshold;
     ai.SneakThreshHold = sneak_threshold;
     ai.PrimaryTarget_Tag = Constants::BRASK_TAG_PLAYER;
     ai.isNeedToChase = !kind.riot;
@@ -237,7 +248,8 @@ engine::SceneObject& build_guard(engine::Engine& engine, const GuardKind& kind) 
     auto& anim = guard.add_component<engine::Animator>();
     anim.set_controller(guard_animator());
     add_health(guard);
-    add_weapon_events(engine, guard, add_weapon(engine, guard, kind.look, body));
+    WeaponCollisionCheck& weapon = add_weapon(engine, guard, kind.look, body);
+    add_weapon_events(engine, guard, weapon);
     AIController& ai = add_brain(guard, kind, anim);
     guard.add_component<SavePosition>();
     guard.add_component<EnemyController>();
@@ -245,6 +257,7 @@ engine::SceneObject& build_guard(engine::Engine& engine, const GuardKind& kind) 
     add_sight(engine, guard, ai);
     add_blood_pool(engine, guard);
     if (kind.look.kind == Kind::gun) add_gun(engine, guard, ai);
+    spare_own_volumes(engine, guard, weapon);
     return guard;
 }
 
