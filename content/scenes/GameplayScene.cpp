@@ -3,12 +3,15 @@
 #include <string>
 
 #include "content/scenes/Prison.h"
+#include "content/templates/Guards.h"
 #include "content/templates/Inmate.h"
+#include "content/templates/LevelObjects.h"
+#include "content/templates/Pickups.h"
+#include "content/ui/GameplayHud.h"
 #include "core/SoundManager.h"
 #include "enemies/EnemySpawnManager.h"
 #include "enemies/KillBonusManager.h"
 #include "engine/AudioSource.h"
-#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
@@ -67,9 +70,23 @@ T& tagged_component(engine::Engine& engine, const std::string& tag) {
     return holder.add_component<T>();
 }
 
-// The guard templates, the HUD's widgets and the spawner's level objects are wired in here.
-void wire_level_pieces(const GameplayParts&) {
-    engine::log::warn("the guard templates, the gameplay HUD layout and the level objects are not built yet");
+// The level's pieces meet here: guards for the spawner, drops for the kill-bonus manager, the
+// level objects and the HUD's view of the player.
+void wire_level_pieces(engine::Engine& engine, const GameplayParts& parts) {
+    EnemySpawnManager& spawner = *parts.spawner;
+    spawner.playerObject.reset(parts.inmate);
+    spawner.enemyPrefabs = guard_templates();
+    spawner.enemyPrefabs_RiotMode = riot_guard_templates();
+    spawner.RevivePos = &revive_point_template();
+    spawner.HUDscript.reset(parts.hud);
+    add_level_objects(engine, spawner);
+
+    parts.kill_bonuses->hud.reset(parts.hud);
+    add_kill_bonus_templates(*parts.kill_bonuses);
+
+    parts.hud->spawnManager.reset(&spawner);
+    parts.hud->player.reset(parts.inmate);
+    parts.hud->guidingArrow = spawner.guidingArrow;
 }
 
 void build_gameplay(engine::Engine& engine, const glm::vec3& start) {
@@ -77,11 +94,11 @@ void build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     parts.inmate = &engine.instantiate(inmate_template(), start);
     add_camera_rig(engine, *parts.inmate);
     add_sound_container(engine);
-    parts.hud = &tagged_component<HudScript>(engine, "Hud");
+    add_bonus_pickup(engine, *parts.inmate);
+    parts.hud = build_gameplay_hud(engine).get_component<HudScript>();
     parts.kill_bonuses = &tagged_component<KillBonusManager>(engine, "KillBonusManager");
     parts.spawner = &tagged_component<EnemySpawnManager>(engine, "SpawnManager");
-    parts.spawner->HUDscript.reset(parts.hud);
-    wire_level_pieces(parts);
+    wire_level_pieces(engine, parts);
 }
 
 }  // namespace
