@@ -72,7 +72,6 @@ protected:
 };
 
 TEST_P(RiotLevelRun, TheAutopilotWinsIt) {
-    GTEST_SKIP() << "guards and HUD are wired in after the merge";
     const int level = GetParam();
     auto run = hg::testing::run_hollowgate({"--headless", "--data-dir", dir.path().string(), "--seed", "7", "--mode",
                                             "riot", "--level", std::to_string(level), "--autoplay"});
