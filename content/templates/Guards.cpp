@@ -58,7 +58,7 @@ const glm::vec3 weapon_reach{0.5f, 0.6f, 0.9f};
 const glm::vec3 gun_at{0.25f, 1.2f, 0.6f};
 constexpr float cone_angle = 60.0f;
 const glm::vec4 calm_cone{0.2f, 0.9f, 0.3f, 0.3f};
-constexpr float cone_range = 8.0f;
+constexpr float cone_range = 6.0f;
 constexpr float nearest_sight = 1.0f;
 constexpr float guard_bullet_speed = 20.0f;
 constexpr float guard_gun_ammo = 30.0f;
@@ -185,11 +185,12 @@ void add_volumes(engine::Engine& engine, engine::SceneObject& guard, const Guard
     detection.add_component<PlayerDetection>();
     if (!kind.riot) return;
     auto& sneak_zone = child(engine, guard, "SpecialSneakAttack");
+    // Its own start sets the zone's place and size.
     add_trigger_sphere(sneak_zone, 0.9f);
     sneak_zone.add_component<SpecialSneakAttack>();
 }
 
-engine::SceneObject& add_sight(engine::Engine& engine, engine::SceneObject& guard, AIController& ai) {
+void add_sight(engine::Engine& engine, engine::SceneObject& guard, AIController& ai) {
     auto& eye = child(engine, guard, "RayCastPosition", eye_at);
     ai.RayCastPositions.emplace_back(&eye);
     auto& sight = child(engine, guard, "lineofsight", {0.0f, 0.05f, 0.0f});
@@ -199,7 +200,6 @@ engine::SceneObject& add_sight(engine::Engine& engine, engine::SceneObject& guar
     cone.color = calm_cone;
     ai.lineofsight.reset(&sight);
     ai.minimumDistance = nearest_sight;
-    return sight;
 }
 
 void add_blood_pool(engine::Engine& engine, engine::SceneObject& guard) {
