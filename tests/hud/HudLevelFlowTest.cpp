@@ -165,3 +165,21 @@ TEST_F(HudLevelFlowTest, TheWonSequenceHalvesTimeForItsCelebration) {
 
 }  // namespace
 }  // namespace hg
+
+namespace hg {
+namespace {
+
+class HudLevelEndAdTest : public ::testing::Test, public testing::HudFixture {};
+
+TEST_F(HudLevelEndAdTest, LevelsWithTheirOwnLevelEndAdvertGetNoCrossPromotion) {
+    struct Case { int level; int shown; };
+    for (auto [level, shown] : {Case{3, 1}, {4, 2}, {6, 1}, {12, 1}}) {
+        engine::log::clear_recent();
+        Constants::Selected_Level = level;
+        hud->run_step("showLevelEndWithDelay");
+        EXPECT_EQ(times_logged("QelPlumoHandler: Show Overall LevelEnd"), shown) << level;
+    }
+}
+
+}  // namespace
+}  // namespace hg
