@@ -167,7 +167,6 @@ TEST_F(PrisonSceneTest, TheGameplaySceneHoldsThePlayerTheCameraRigAndTheLevelMan
     engine::SceneObject* inmate = engine.find_with_tag(Constants::BRASK_TAG_PLAYER);
     ASSERT_NE(inmate, nullptr);
     EXPECT_NE(inmate->get_component<Controller3DExample>(), nullptr);
-    EXPECT_LT(flat_distance(inmate->transform().position(), content::riot_prison_start), 0.1f);
 
     engine::SceneObject* rig = engine.find(Constants::TAGS::T_CAMERA_HOLDER);
     ASSERT_NE(rig, nullptr);
@@ -184,6 +183,9 @@ TEST_F(PrisonSceneTest, TheGameplaySceneHoldsThePlayerTheCameraRigAndTheLevelMan
     auto* spawner = engine.find_with_tag("SpawnManager")->get_component<EnemySpawnManager>();
     ASSERT_NE(spawner, nullptr);
     EXPECT_EQ(spawner->HUDscript.get(), hud);
+    ASSERT_TRUE(spawner->def);
+    EXPECT_LT(flat_distance(inmate->transform().position(), spawner->def->playerPosition.position), 0.1f)
+        << "the spawner puts the inmate at the level's start";
     EXPECT_NE(engine.find_with_tag("KillBonusManager")->get_component<KillBonusManager>(), nullptr);
     EXPECT_NE(engine.find_with_tag("SoundContainer")->get_component<SoundManager>(), nullptr);
 }

@@ -30,7 +30,8 @@ TEST_F(HudLevelFlowTest, TheMissionScreenStartsTheLevelWhenThePlayerContinues) {
     continue_mission();
     EXPECT_TRUE(hud->missionStarted);
     EXPECT_TRUE(active("HudItems"));
-    EXPECT_TRUE(logged("enemy spawning is not built yet")) << "the spawner was not asked for its guards";
+    EXPECT_TRUE(engine.find_object_of_type<EnemySpawnManager>()->survival_mode_started)
+        << "the spawner was not told the mission started";
     EXPECT_EQ(timer_text(), "01:00");
     engine.run_for(1.0);
     EXPECT_NE(named("MissionScreen").transform().local_position, glm::vec3(0.0f));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "menus/EnergyManagerNew.h"
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/AnimateTweenUsingPositionArray.h"
@@ -147,9 +149,10 @@ protected:
 TEST_F(HudLeaveTest, NextPaysEnergyAndLoadsTheNextLevel) {
     Constants::Selected_Level = 3;
     finish_level();
+    const float energy = EnergyManagerNew::Instance().CurrentEnergy();
     press("NextButton");
     engine.run_for(0.5);
-    EXPECT_TRUE(logged("energy meter is not built yet")) << "the energy meter was not asked";
+    EXPECT_NEAR(EnergyManagerNew::Instance().CurrentEnergy(), energy - 1.0f, 0.01f) << "the next level costs one unit";
     EXPECT_EQ(Constants::Selected_Level, 4);
     EXPECT_TRUE(Constants::OnNextPressed);
     EXPECT_EQ(engine.active_scene(), "office environment");
