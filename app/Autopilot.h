@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/Constants.h"
 #include "engine/SceneObject.h"
 
 namespace hg::engine {
@@ -23,6 +24,12 @@ struct AutopilotSettings {
     bool fight = true;
     // When the inmate dies: watch the revive video, or decline it.
     bool take_revive = true;
+
+    // Levels are played to be won, so every death is bought back; a survival run is played
+    // until the inmate first dies, or it would never end.
+    static AutopilotSettings for_mode(Constants::GAME_MODE mode, bool fight) {
+        return {.fight = fight, .take_revive = mode != Constants::GAME_MODE::SURVIVAL};
+    }
 };
 
 // Plays a gameplay level with the input a person makes: taps on the on-screen buttons where

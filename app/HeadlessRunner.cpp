@@ -101,7 +101,7 @@ int run_headless(const Options& options, std::ostream& out) {
     std::optional<Autopilot> pilot;
     if (options.mode) {
         entry.emplace(*options.mode, options.level);
-        pilot.emplace(engine, AutopilotSettings{.fight = options.autoplay, .take_revive = true});
+        pilot.emplace(engine, AutopilotSettings::for_mode(*options.mode, options.autoplay));
     }
     LevelOutcomeWatch outcomes;
     auto& clock = *engine.manual_clock();

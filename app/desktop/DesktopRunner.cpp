@@ -100,7 +100,7 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
     std::optional<LevelEntry> entry;
     if (options.mode) entry.emplace(*options.mode, options.level);
     std::optional<Autopilot> pilot;
-    if (options.autoplay) pilot.emplace(engine);
+    if (options.autoplay) pilot.emplace(engine, AutopilotSettings::for_mode(*options.mode, true));
     LevelOutcomeWatch outcomes;
     const double period = window.refresh_period();
     int exit_code = 0;

@@ -62,6 +62,8 @@ constexpr float cone_range = 6.0f;
 constexpr float nearest_sight = 1.0f;
 constexpr float guard_bullet_speed = 20.0f;
 constexpr float guard_gun_ammo = 30.0f;
+// Each guard bullet hurts for 10: at the player's rate one burst would empty a full health bar.
+constexpr float guard_gun_fire_rate = 0.45f;
 
 struct KindLook {
     Kind kind;
@@ -216,6 +218,7 @@ void add_gun(engine::Engine& engine, engine::SceneObject& guard, AIController& a
     fire.rocketConstant = &enemy_bullet_template();
     fire.bulletSpeed = guard_bullet_speed;
     fire.ammoCount = guard_gun_ammo;
+    fire.gunFireRate = guard_gun_fire_rate;
     fire.aiControl.reset(&ai);
     ai.fireController.reset(&fire);
 }
