@@ -121,7 +121,8 @@ void LevelCompleteFailScript::award_medal() {
     if (stopwatch) {
         MEDAL = medal_for(static_cast<int>(stopwatch->stopTime()), Constants::totalEnemies);
     } else {
-        engine::log::warn("LevelCompleteFailScript: no player timer; the level time is unknown and earns bronze");
+        engine::log::warn(
+            "LevelCompleteFailScript: no player timer; the level time is unknown and earns bronze");
         MEDAL = Medals::BRONZE;
     }
     Constants::totalEnemies = 0;

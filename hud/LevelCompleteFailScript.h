@@ -38,8 +38,8 @@ public:
     int TankScore = 3;
     int HelicopterScore = 2;
     engine::Ref<engine::Text3D> CashText, CoinsText, PlayerHealthText;
-    engine::Ref<engine::Text3D> Plane1KillCount, Plane2KillCount, Plane3KillCount, Plane4KillCount, Plane5KillCount,
-        Plane6KillCount;
+    engine::Ref<engine::Text3D> Plane1KillCount, Plane2KillCount, Plane3KillCount, Plane4KillCount,
+        Plane5KillCount, Plane6KillCount;
     engine::Ref<engine::SceneObject> WinText, FailText, btnRetry, btnContinue;
     engine::Ref<engine::SceneObject> MedalsRoot, GoldMedal, SilverMedal, BrawnsMedal;
     Constants::Medals MEDAL = Constants::Medals::BRONZE;

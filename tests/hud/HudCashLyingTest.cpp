@@ -21,7 +21,8 @@ using Mode = Constants::GAME_MODE;
 
 bool logged(const std::string& text) {
     const auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 // A HUD in a game that knows the scenes a level can leave for, with the persistent energy meter

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ using Medals = Constants::Medals;
 
 bool logged(const std::string& text) {
     const auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 // The mission result screen, switched off until a test shows it, with every widget it touches,
@@ -119,7 +121,9 @@ protected:
     }
 
     static bool shown(const engine::SceneObject* object) { return object->active_self(); }
-    static float local_x(const engine::Ref<engine::SceneObject>& object) { return object->transform().local_position.x; }
+    static float local_x(const engine::Ref<engine::SceneObject>& object) {
+        return object->transform().local_position.x;
+    }
 
     engine::Engine game;
     std::vector<std::string> switches;
@@ -134,8 +138,9 @@ TEST_F(LevelCompleteFailScriptTest, TheMedalGoesByTheTimeEachCountedEnemyAllows)
     struct Case { float time_per_kill; int enemies, seconds; Medals medal; };
     for (auto [time_per_kill, enemies, seconds, medal] :
          {Case{20, 3, 0, Medals::GOLD}, {20, 3, 30, Medals::GOLD}, {20, 3, 31, Medals::SILVER},
-          {20, 3, 48, Medals::SILVER}, {20, 3, 49, Medals::BRONZE}, {7, 1, 4, Medals::GOLD}, {7, 1, 5, Medals::SILVER},
-          {7, 1, 6, Medals::SILVER}, {7, 1, 7, Medals::BRONZE}, {20, 0, 1, Medals::BRONZE}, {20, 0, 500, Medals::BRONZE}}) {
+          {20, 3, 48, Medals::SILVER}, {20, 3, 49, Medals::BRONZE}, {7, 1, 4, Medals::GOLD},
+          {7, 1, 5, Medals::SILVER}, {7, 1, 6, Medals::SILVER}, {7, 1, 7, Medals::BRONZE},
+          {20, 0, 1, Medals::BRONZE}, {20, 0, 500, Medals::BRONZE}}) {
         Constants::TIME_PER_KILL = time_per_kill;
         EXPECT_EQ(LevelCompleteFailScript::medal_for(seconds, enemies), medal)
             << time_per_kill << " s per kill, " << enemies << " enemies, " << seconds << " s";
@@ -238,9 +243,11 @@ TEST_F(LevelCompleteFailScriptTest, RetryAndHomeResumeTheGameAndLeaveTheLevel) {
         Constants::Android_Scene current;
         bool run_state_cleared;
     };
-    for (auto [button, scene, current, run_state_cleared] :
-         {Case{&LevelCompleteFailScript::OnRetry, "LoadingScene", Constants::Android_Scene::LOADING, true},
-          Case{&LevelCompleteFailScript::OnHome, "Menu", Constants::Android_Scene::MENU, false}}) {
+    const Case cases[] = {
+        {&LevelCompleteFailScript::OnRetry, "LoadingScene", Constants::Android_Scene::LOADING, true},
+        {&LevelCompleteFailScript::OnHome, "Menu", Constants::Android_Scene::MENU, false},
+    };
+    for (const auto& [button, scene, current, run_state_cleared] : cases) {
         SCOPED_TRACE(scene);
         switches.clear();
         build_screen();
@@ -250,7 +257,7 @@ TEST_F(LevelCompleteFailScriptTest, RetryAndHomeResumeTheGameAndLeaveTheLevel) {
         Constants::kill_count_copter = 5;
         Constants::isGotHit = true;
         Methods::pauseGame();
-        (screen->*button)();
+        std::invoke(button, *screen);
         EXPECT_FALSE(Methods::isPaused());
         EXPECT_FLOAT_EQ(game.time().time_scale(), 1.0f);
         EXPECT_FALSE(Constants::isGotHit);
