@@ -11,6 +11,7 @@
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
 #include "enemies/AIController.h"
+#include "enemies/Bonus.h"
 #include "enemies/EnemyPetrol.h"
 #include "enemies/EnemySpawnManager.h"
 #include "engine/AudioSource.h"
@@ -464,9 +465,18 @@ void HudScript::lvlComplete(bool /*isescapelevel*/) {
     start_routine(won_level_sequence());
 }
 
+void HudScript::collect_cash_left_lying() {
+    for (auto* lying : engine().find_all_with_tag(cash_bonus_tag)) {
+        if (auto* bonus = lying->get_component<Bonus>())
+            collectedCash += bonus->value;
+        else
+            engine::log::warn("HudScript: {} is tagged \"{}\" but carries no bonus; skipped", lying->name(),
+                              cash_bonus_tag);
+    }
+}
+
 void HudScript::pay_level_reward() {
-    if (!engine().find_all_with_tag(cash_bonus_tag).empty())
-        engine::log::info("paying the cash bonuses left lying in the level is not built yet");
+    collect_cash_left_lying();
     PreferenceManager::incrementPlayerCash(collectedCash);
     PreferenceManager::setXP(PreferenceManager::getXP() + collectedCash / 10);
     const int level = Constants::Selected_Level;

@@ -144,6 +144,7 @@ private:
     void stop_guards_for_lost_level();
     void respawn_riot_guards();
     void move_player_to_revive_point();
+    void collect_cash_left_lying();
     void pay_level_reward();
     void disable_player_movement();
     void show_level_end_ad();

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "menus/Timer.h"
 
 namespace hg {
 
@@ -98,7 +99,10 @@ void PlayerScript::updatePlayerDetails() {
     show(HUDItems, true);
     show(GameItems, true);
     engine::log::info("Gun show complete");
-    engine::log::info("level Timer is not built yet");
+    if (auto* stopwatch = timer.get())
+        stopwatch->startTime();
+    else
+        engine::log::warn("PlayerScript: no level timer to start");
 }
 
 void PlayerScript::hideGuns() {

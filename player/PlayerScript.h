@@ -15,12 +15,15 @@ class NavMeshAgent;
 
 namespace hg {
 
+class Timer;
+
 // A class-wide event without arguments; a listener leaves by the id it got.
 class PlainEvent {
 public:
     int add(std::function<void()> listener);
     void remove(int id) { listeners_.erase(id); }
     void raise() const;
+    bool has_listeners() const { return !listeners_.empty(); }
     void clear() { listeners_.clear(); }
 
 private:
@@ -38,6 +41,8 @@ public:
     static inline PlainEvent OnShieldDisaled;
     static inline PlainEvent OnGameOver;
 
+    // The level's stopwatch, started when the guns show; the result screen stops it.
+    engine::Ref<Timer> timer;
     float shieldTime = 5.0f;
     engine::Ref<engine::SceneObject> guns;
     engine::Ref<engine::SceneObject> shield;
