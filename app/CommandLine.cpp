@@ -52,7 +52,6 @@ void describe(CLI::App& cli, Options& options, std::string& mode_name) {
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window when the run ends")->excludes(headless);
     cli.add_flag("--stats", options.stats, "Show frame, simulation and draw times (F3 in the window)");
     // Engine test scenes are for checking the front end, not for players.
-    cli.add_option("--scene", options.scene, "Open this scene first")->group("");
     cli.add_option("--seed", options.seed, "Seed of the random generator");
     auto* mode = cli.add_option("--mode", mode_name, "Start straight in a level of this mode")
                      ->check(CLI::IsMember(mode_names));

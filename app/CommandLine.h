@@ -24,8 +24,6 @@ struct Options {
     std::filesystem::path screenshot;
     // The frame-time overlay starts shown (F3 toggles it).
     bool stats = false;
-    // Empty: the game's first scene. Opens a named scene at once (engine test scenes).
-    std::string scene;
     // Set: the run starts straight in this mode's level `level`, past the menus.
     std::optional<Constants::GAME_MODE> mode;
     int level = 1;

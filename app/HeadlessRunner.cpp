@@ -52,16 +52,6 @@ bool prepare_data_dir(const Options& options) {
     return true;
 }
 
-void open_start_scene(engine::Engine& engine, const Options& options) {
-    engine.open_first_scene(options.scene.empty() ? engine.scenes().first() : options.scene);
-}
-
-bool scene_exists(const std::string& name) {
-    engine::SceneRegistry scenes;
-    content::register_game_scenes(scenes);
-    return scenes.find(name) != nullptr;
-}
-
 int run_windowed(desktop::Window& window, const Options& options, std::ostream& err) {
     if (!prepare_data_dir(options)) return 1;
     engine::Engine engine{{.clock = std::make_unique<engine::SystemClock>(),
@@ -72,7 +62,7 @@ int run_windowed(desktop::Window& window, const Options& options, std::ostream& 
     engine.on_scene_loaded = [&](const std::string& scene) {
         engine::log::info("scene \"{}\" at {:.3f}s", scene, engine.time().real_time());
     };
-    open_start_scene(engine, options);
+    engine.open_first_scene(engine.scenes().first());
     return desktop::run_desktop(window, engine, options, err);
 }
 
@@ -96,7 +86,7 @@ int run_headless(const Options& options, std::ostream& out) {
     stop_requested = false;
     std::signal(SIGINT, request_stop);
     std::signal(SIGTERM, request_stop);
-    open_start_scene(engine, options);
+    engine.open_first_scene(engine.scenes().first());
     std::optional<LevelEntry> entry;
     std::optional<Autopilot> pilot;
     if (options.mode) {
@@ -129,10 +119,6 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     const Options& options = std::get<Options>(parsed);
     if (options.dump_settings) return dump_settings(options, out);
     if (options.check_assets) return check_assets(options.assets_dir, out);
-    if (!options.scene.empty() && !scene_exists(options.scene)) {
-        err << "hollowgate: there is no scene \"" << options.scene << "\"\n";
-        return 2;
-    }
     if (!options.headless) {
         std::string failure;
         if (auto window = desktop::Window::open(failure)) return run_windowed(*window, options, err);

@@ -24,7 +24,6 @@ void register_game_scenes(engine::SceneRegistry& scenes) {
     scenes.add("LoadingScene", build_loading_scene);
     scenes.add("ServerLogin", build_server_login_scene);
     scenes.add("Cinematics", build_cinematics_scene);
-    scenes.add(desktop_test_scene, build_desktop_test_scene);
     register_gameplay_scenes(scenes);
     for (const char* name : {"Menu", "ShipLevel", "Ember_field_New_Day"})
         scenes.add(name, empty_scene(name));

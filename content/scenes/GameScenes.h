@@ -7,9 +7,6 @@ namespace hg::content {
 // The name of the scene the application starts in.
 inline constexpr const char* start_scene = "Start";
 
-// A scene of plain shapes, world text and widgets that shows the desktop front end at work.
-inline constexpr const char* desktop_test_scene = "DesktopTestScene";
-
 // Registers every scene of the game with its builder.
 void register_game_scenes(engine::SceneRegistry& scenes);
 
@@ -17,6 +14,5 @@ void build_start_scene(engine::Engine& engine);
 void build_loading_scene(engine::Engine& engine);
 void build_server_login_scene(engine::Engine& engine);
 void build_cinematics_scene(engine::Engine& engine);
-void build_desktop_test_scene(engine::Engine& engine);
 
 }  // namespace hg::content

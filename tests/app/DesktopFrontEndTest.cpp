@@ -260,14 +260,6 @@ TEST_F(NoDisplayTest, AScreenshotWithoutADisplayFailsAndBadOptionsAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
 
     EXPECT_EQ(hg::testing::run_hollowgate({"--headless", "--screenshot", "a.png"}).exit_code, 2);
-    auto unknown = hg::testing::run_hollowgate({"--headless", "--scene", "Nowhere"});
-    EXPECT_EQ(unknown.exit_code, 2);
-    EXPECT_NE(unknown.err.find("there is no scene \"Nowhere\""), std::string::npos) << unknown.err;
-
-    auto scene = hg::testing::run_hollowgate(
-        {"--headless", "--data-dir", dir.path().string(), "--seconds", "0.1", "--scene", "DesktopTestScene"});
-    EXPECT_EQ(scene.exit_code, 0) << scene.err;
-    EXPECT_EQ(scene.out, "scene \"DesktopTestScene\" at 0.000s\n");
 }
 
 }  // namespace

@@ -48,12 +48,12 @@ bool have_xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 
 // The real program in a virtual display with Mesa's software OpenGL, as CI has it. The display
 // stack (D-Bus, the GL driver) keeps allocations until exit, so a sanitized build checks this
 // run for memory errors but not for leaks; every other test still checks ours.
-int screenshot(const std::filesystem::path& data_dir, const std::filesystem::path& file, double seconds,
-               const std::filesystem::path& log) {
+int screenshot(const std::filesystem::path& data_dir, const std::filesystem::path& file, const std::string& play,
+               double seconds, const std::filesystem::path& log) {
     std::ostringstream command;
     command << "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '"
-            << HG_HOLLOWGATE_BINARY << "' --data-dir '" << data_dir.string() << "' --scene DesktopTestScene --seconds "
-            << seconds << " --screenshot '" << file.string() << "' >'" << log.string() << "' 2>&1";
+            << HG_HOLLOWGATE_BINARY << "' --data-dir '" << data_dir.string() << "' --mode riot --level 1 " << play
+            << " --seconds " << seconds << " --screenshot '" << file.string() << "' >'" << log.string() << "' 2>&1";
     return std::system(command.str().c_str());
 }
 
@@ -62,12 +62,14 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>{in}, {}};
 }
 
-TEST(DesktopScreenshots, TheWindowDrawsTheSceneAndItsUiAndMovesOnOverTime) {
+// The mission screen of the first riot level, then the same level a few seconds into the
+// autopilot's play.
+TEST(DesktopScreenshots, TheWindowDrawsTheMissionScreenAndThenThePlay) {
     if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     hg::testing::TempDir dir;
-    const auto early = dir / "early.png", later = dir / "later.png";
-    ASSERT_EQ(screenshot(dir.path(), early, 0.5, dir / "early.log"), 0) << contents(dir / "early.log");
-    ASSERT_EQ(screenshot(dir.path(), later, 2.5, dir / "later.log"), 0) << contents(dir / "later.log");
+    const auto early = dir / "mission.png", later = dir / "play.png";
+    ASSERT_EQ(screenshot(dir.path(), early, "", 1.0, dir / "mission.log"), 0) << contents(dir / "mission.log");
+    ASSERT_EQ(screenshot(dir.path(), later, "--autoplay", 5.0, dir / "play.log"), 0) << contents(dir / "play.log");
 
     for (const auto& file : {early, later}) {
         const Picture picture = load(file);
