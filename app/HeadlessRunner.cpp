@@ -54,7 +54,10 @@ bool prepare_data_dir(const Options& options) {
 
 int run_windowed(desktop::Window& window, const Options& options, std::ostream& err) {
     if (!prepare_data_dir(options)) return 1;
-    engine::Engine engine{{.clock = std::make_unique<engine::SystemClock>(),
+    // A screenshot is of simulated time, so it shows the same moment on any machine.
+    std::unique_ptr<engine::Clock> clock;
+    if (options.screenshot.empty()) clock = std::make_unique<engine::SystemClock>();
+    engine::Engine engine{{.clock = std::move(clock),
                            .settings_file = settings_file(options),
                            .assets_dir = options.assets_dir,
                            .seed = options.seed}};

@@ -36,7 +36,7 @@ private:
 class LevelOutcomeWatch {
 public:
     // `outcome won|lost at <t>s cash=<n> xp=<n> kills=<n>` once for each HUD whose level has
-    // ended; none otherwise.
+    // ended and shows its result panel; none otherwise.
     std::optional<std::string> poll(engine::Engine& engine);
 
 private:

@@ -80,6 +80,8 @@ struct Session {
     }
 };
 
+constexpr double simulated_frame_seconds = 1.0 / 60.0;
+
 bool run_is_over(engine::Engine& engine, const Options& options) {
     return engine.quit_requested() || (options.seconds && engine.clock().seconds() >= *options.seconds);
 }
@@ -110,6 +112,7 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
         if (pilot) pilot->step();
         window.begin_ui_frame();
         session->draw_seconds = 0.0;
+        if (auto* simulated = engine.manual_clock()) simulated->advance(simulated_frame_seconds);
         engine.frame();
         if (entry) entry->after_frame(engine);
         if (auto outcome = outcomes.poll(engine)) engine::log::info("{}", *outcome);
@@ -124,9 +127,11 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
             }
         }
         window.swap();
-        // Vertical sync paces most displays; this paces the ones without it.
+        // Vertical sync paces most displays; this paces the ones without it. Simulated time
+        // runs as fast as the machine draws.
         const double left = period - seconds_since(frame_start);
-        if (left > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0005));
+        if (!engine.manual_clock() && left > 0.001)
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0005));
         session->times.add({.frame = seconds_since(frame_start),
                             .simulation = frame_work - session->draw_seconds,
                             .draw = session->draw_seconds});

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/Autopilot.h"
 #include "app/LevelRun.h"
+#include "content/scenes/GameScenes.h"
+#include "core/PreferenceManager.h"
+#include "core/SoundManager.h"
+#include "engine/AudioSource.h"
+#include "engine/ui/Text.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "hud/HudScript.h"
@@ -15,7 +24,6 @@ namespace {
 class LevelOutcomeTest : public ::testing::Test {
 protected:
     ~LevelOutcomeTest() override {
-        Constants::cashcollected = 0;
         Constants::NumberOfEnemyKilled = 0;
         Constants::isGameOver = false;
     }
@@ -23,7 +31,16 @@ protected:
     HudScript& hud() {
         auto& holder = engine.create_object("Hud");
         holder.set_tag("Hud");
-        return holder.add_component<HudScript>();
+        auto& made = holder.add_component<HudScript>();
+        auto& panel = engine.create_object("LevelFailComplete", &holder);
+        panel.set_active(false);
+        made.levelFailComplete.reset(&panel);
+        return made;
+    }
+
+    static void show_result(HudScript& hud) {
+        hud.levelOver = true;
+        hud.levelFailComplete->set_active(true);
     }
 
     engine::Engine engine;
@@ -35,10 +52,12 @@ TEST_F(LevelOutcomeTest, ALevelEndIsReportedOnceWithTheCashTheXpItPaidAndTheKill
     engine.run_for(2.0);
     EXPECT_FALSE(watch.poll(engine)) << "the level runs";
 
-    Constants::cashcollected = 59;
+    playing.collectedCash = 59;
     Constants::NumberOfEnemyKilled = 4;
     Constants::isGameOver = false;
     playing.levelOver = true;
+    EXPECT_FALSE(watch.poll(engine)) << "the end sequence still plays";
+    show_result(playing);
     EXPECT_EQ(watch.poll(engine), "outcome won at 2.000s cash=59 xp=5 kills=4");
     engine.run_frames(3);
     EXPECT_FALSE(watch.poll(engine)) << "the same level ends once";
@@ -46,16 +65,16 @@ TEST_F(LevelOutcomeTest, ALevelEndIsReportedOnceWithTheCashTheXpItPaidAndTheKill
 
 TEST_F(LevelOutcomeTest, ALostLevelPaysNoXpAndAReplayedLevelIsReportedAgain) {
     HudScript& first = hud();
-    Constants::cashcollected = 30;
+    first.collectedCash = 30;
     Constants::NumberOfEnemyKilled = 1;
     Constants::isGameOver = true;
-    first.levelOver = true;
+    show_result(first);
     EXPECT_EQ(watch.poll(engine), "outcome lost at 0.000s cash=30 xp=0 kills=1");
 
     engine.destroy(first.object());
     engine.run_frames(1);
     HudScript& replay = hud();
-    replay.levelOver = true;
+    show_result(replay);
     EXPECT_TRUE(watch.poll(engine)) << "the replay's end";
 }
 
@@ -80,6 +99,75 @@ TEST_P(RiotLevelRun, TheAutopilotWinsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstEpisode, RiotLevelRun, ::testing::Range(1, 11));
+
+// A level played in this process from the game's own start, as `--mode` runs it.
+class LevelPlay : public ::testing::Test {
+protected:
+    LevelPlay() {
+        content::register_game_scenes(engine.scenes());
+        engine.open_first_scene(engine.scenes().first());
+    }
+    ~LevelPlay() override {
+        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
+        Constants::Selected_Level = 1;
+        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
+        Constants::NumberOfEnemyKilled = 0;
+        Constants::cashcollected = 0;
+        Constants::lastSurvKilled = 0;
+        Constants::isGameOver = false;
+    }
+
+    // Plays until the result panel shows, at most `seconds`; `each_frame` looks on.
+    std::optional<std::string> play(Constants::GAME_MODE mode, int level, bool fight, double seconds,
+                                    const std::function<void()>& each_frame = [] {}) {
+        LevelEntry entry{mode, level};
+        Autopilot pilot{engine, AutopilotSettings::for_mode(mode, fight)};
+        LevelOutcomeWatch watch;
+        while (engine.time().real_time() < seconds) {
+            pilot.step();
+            engine.run_frames(1);
+            entry.after_frame(engine);
+            each_frame();
+            if (auto outcome = watch.poll(engine)) return outcome;
+        }
+        return std::nullopt;
+    }
+
+    HudScript& hud() { return *engine.find_with_tag("Hud")->get_component<HudScript>(); }
+
+    engine::Engine engine{{.seed = 7}};
+};
+
+TEST_F(LevelPlay, StandingStillOnTheFirstRiotLevelLosesItByTheCountdownTickingItsLastTwentySeconds) {
+    std::vector<std::string> ticked_at;
+    int ticks = 0;
+    const auto listen = [&] {
+        SoundManager* sounds = SoundManager::GetInstance();
+        if (!sounds || !sounds->TickTickSound || sounds->TickTickSound->plays() == ticks) return;
+        ticks = sounds->TickTickSound->plays();
+        ticked_at.push_back(hud().timerText->text);
+    };
+    const auto outcome = play(Constants::GAME_MODE::RIOT, 1, false, 300.0, listen);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->starts_with("outcome lost at 24")) << *outcome;
+    // The counter ticks once it is down to 20, which is right after 00:21 shows.
+    ASSERT_EQ(ticked_at.size(), 22u);
+    EXPECT_EQ(ticked_at.front(), "00:21");
+    EXPECT_EQ(ticked_at.back(), "00:00");
+    EXPECT_TRUE(engine.find("LoseTitle")) << "the result panel shows the failure view";
+    EXPECT_FALSE(engine.find("WinTitle"));
+    EXPECT_EQ(PreferenceManager::getRiotLevel(), 1) << "a lost level unlocks nothing";
+}
+
+TEST_F(LevelPlay, ASurvivalRunEndsAtTheFirstDeathWithItsKillsStoredAsTheBestRun) {
+    const auto outcome = play(Constants::GAME_MODE::SURVIVAL, 1, true, 600.0);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->starts_with("outcome lost at ")) << *outcome;
+    EXPECT_GT(Constants::lastSurvKilled, 0);
+    EXPECT_NE(outcome->find(" kills=" + std::to_string(Constants::lastSurvKilled)), std::string::npos) << *outcome;
+    EXPECT_EQ(PreferenceManager::getSurvivalMax(), Constants::lastSurvKilled);
+    EXPECT_TRUE(engine.find("LoseTitle"));
+}
 
 }  // namespace
 }  // namespace hg::app
