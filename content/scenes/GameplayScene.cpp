@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/Prison.h"
+#include "content/templates/Bystanders.h"
 #include "content/templates/Guards.h"
 #include "content/templates/Inmate.h"
 #include "content/templates/LevelObjects.h"
@@ -10,6 +11,7 @@
 #include "content/ui/GameplayHud.h"
 #include "core/SoundManager.h"
 #include "enemies/EnemySpawnManager.h"
+#include "enemies/InmateController.h"
 #include "enemies/KillBonusManager.h"
 #include "engine/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -89,6 +91,19 @@ void wire_level_pieces(engine::Engine& engine, const GameplayParts& parts) {
     parts.hud->guidingArrow = spawner.guidingArrow;
 }
 
+// One idle prisoner at the back of each riot cell; the block wakes some of them.
+void add_cell_prisoners(engine::Engine& engine) {
+    auto& block = engine.create_object("CellBlock");
+    auto& prisoners = block.add_component<InmateController>();
+    for (const PrisonRoom& room : riot_prison_rooms()) {
+        if (!room.name.starts_with("cell")) continue;
+        const float toward_back_wall = room.spot.x < 0.0f ? -1.5f : 1.5f;
+        auto& prisoner = engine.instantiate(prisoner_template(), room.spot + glm::vec3{toward_back_wall, 0.0f, 0.0f});
+        prisoner.transform().look_at(room.spot + glm::vec3{-toward_back_wall, 0.0f, 0.0f});
+        prisoners.prisoners.emplace_back(&prisoner);
+    }
+}
+
 void build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     GameplayParts parts;
     parts.inmate = &engine.instantiate(inmate_template(), start);
@@ -109,6 +124,7 @@ const char* gameplay_scene_for(Constants::GAME_MODE mode) {
 
 void build_hint_mode_scene(engine::Engine& engine) {
     build_riot_prison(engine);
+    add_cell_prisoners(engine);
     build_gameplay(engine, riot_prison_start);
 }
 
