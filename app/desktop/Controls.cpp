@@ -9,9 +9,9 @@ using engine::Key;
 const std::vector<HudControl> controls = {
     {"punch", "Space", {SDL_SCANCODE_SPACE}, SDL_CONTROLLER_BUTTON_A, "A", {"PunchButton"}},
     {"kick", "F", {SDL_SCANCODE_F}, SDL_CONTROLLER_BUTTON_B, "B", {"KickButton"}},
-    {"sneak / stand", "C", {SDL_SCANCODE_C}, SDL_CONTROLLER_BUTTON_X, "X", {"SneakButton", "StandButton"}},
-    {"super move", "Q", {SDL_SCANCODE_Q}, SDL_CONTROLLER_BUTTON_Y, "Y", {"SuperMove"}},
-    {"sneak attack", "E", {SDL_SCANCODE_E}, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RB", {"SneakRunTimeButton"}},
+    {"sneak / stand", "C", {SDL_SCANCODE_C}, SDL_CONTROLLER_BUTTON_X, "X", {"SneakButton"}},
+    {"super move", "Q", {SDL_SCANCODE_Q}, SDL_CONTROLLER_BUTTON_Y, "Y", {"SuperMoveButton"}},
+    {"sneak attack", "E", {SDL_SCANCODE_E}, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RB", {"SpecialSneakButton"}},
     {"pause", "P", {SDL_SCANCODE_P}, SDL_CONTROLLER_BUTTON_START, "Start", {"PauseButton"}},
 };
 
