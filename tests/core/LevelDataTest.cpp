@@ -8,6 +8,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "support/Logged.h"
 #include "core/Constants.h"
 #include "core/LevelData.h"
 #include "core/LevelDataLoader.h"
@@ -27,11 +28,7 @@ bool near(const glm::vec3& a, const glm::vec3& b) {
     return glm::all(glm::epsilonEqual(a, b, 1e-4f));
 }
 
-bool logged(const std::string& text) {
-    auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using hg::testing::logged;
 
 // An engine whose assets folder is a fresh one that each test fills.
 class LevelDataTest : public ::testing::Test {

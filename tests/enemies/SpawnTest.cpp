@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Logged.h"
 #include "content/templates/LevelObjects.h"
 #include "core/PreferenceManager.h"
 #include "enemies/Civilian.h"
@@ -28,11 +29,7 @@ json with(json base, const json& extra) {
     return base;
 }
 
-bool logged(const std::string& text) {
-    auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using hg::testing::logged;
 
 class SpawnTest : public ::testing::Test, public testing::SpawnScene {
 protected:

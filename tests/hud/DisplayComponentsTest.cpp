@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/Logged.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +16,8 @@
 namespace hg {
 namespace {
 
+using hg::testing::logged;
+
 class DisplayComponentsTest : public ::testing::Test {
 protected:
     DisplayComponentsTest() {
@@ -22,11 +25,6 @@ protected:
         engine::log::clear_recent();
     }
     ~DisplayComponentsTest() override { BlinkScript::WarningDiscHeight = -0.1f; }
-
-    bool logged(const std::string& text) const {
-        const auto lines = engine::log::recent();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
 
     engine::Text3D& text(const std::string& name, const std::string& shown) {
         auto& made = game.create_object(name).add_component<engine::Text3D>();

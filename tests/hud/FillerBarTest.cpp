@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "support/Logged.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "hud/FillerBar.h"
 
 namespace hg {
 namespace {
+
+using hg::testing::logged;
 
 // A bar from 0 to 20 that shows 0.2 when empty, with a value text beside it.
 class FillerBarTest : public ::testing::Test {
@@ -23,11 +26,6 @@ protected:
     }
 
     float scale_x() const { return bar_object.transform().local_scale.x; }
-    bool logged(const std::string& text) const {
-        const auto lines = engine::log::recent();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-
     engine::Engine game;
     engine::SceneObject& bar_object = game.create_object("bar");
     engine::SceneObject& text_object = game.create_object("bar value");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Logged.h"
 #include "content/templates/Pickups.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
@@ -19,11 +20,7 @@ namespace {
 
 using Mode = Constants::GAME_MODE;
 
-bool logged(const std::string& text) {
-    const auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using hg::testing::logged;
 
 // A HUD in a game that knows the scenes a level can leave for, with the persistent energy meter
 // running. The static game state goes back to its defaults afterwards.

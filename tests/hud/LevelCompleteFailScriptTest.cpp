@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Logged.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
@@ -21,11 +22,7 @@ namespace {
 
 using Medals = Constants::Medals;
 
-bool logged(const std::string& text) {
-    const auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using hg::testing::logged;
 
 // The mission result screen, switched off until a test shows it, with every widget it touches,
 // three stat sections and a player whose timer runs from the moment his guns show.

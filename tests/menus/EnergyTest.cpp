@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "support/Logged.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -17,10 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool logged(const std::string& text) {
-    const auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using hg::testing::logged;
 
 // A game process on a settings file that outlives it, so a test can close the game and start
 // it again later on the same stored progress.

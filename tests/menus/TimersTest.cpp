@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "support/Logged.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -16,10 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool logged(const std::string& text) {
-    const auto lines = engine::log::recent();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
+using hg::testing::logged;
 
 class TimersTest : public ::testing::Test {
 protected:
