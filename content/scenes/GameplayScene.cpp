@@ -12,9 +12,13 @@
 #include "core/SoundManager.h"
 #include "enemies/EnemySpawnManager.h"
 #include "enemies/InmateController.h"
+#include "enemies/Inmates.h"
 #include "enemies/KillBonusManager.h"
 #include "engine/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
 
@@ -91,6 +95,21 @@ void wire_level_pieces(engine::Engine& engine, const GameplayParts& parts) {
     parts.hud->guidingArrow = spawner.guidingArrow;
 }
 
+// A riot cell's sliding door, pushed open against the bars beside the opening. The prisoner
+// inside locks it there when the block wakes him.
+engine::SceneObject& open_cell_door(engine::Engine& engine, const PrisonRoom& cell) {
+    constexpr glm::vec3 leaf{0.12f, 2.4f, 1.4f};
+    const float bars_x = cell.spot.x < 0.0f ? -14.15f : 14.15f;
+    auto& door = engine.create_object("CellDoor");
+    door.transform().set_position({bars_x, leaf.y / 2.0f, cell.spot.z + 1.75f});
+    door.add_component<engine::BoxCollider>().size = leaf;
+    door.add_component<engine::Rigidbody>().mass = 40.0f;
+    auto& look = door.add_component<engine::MeshRenderer>();
+    look.size = leaf;
+    look.color = {0.3f, 0.32f, 0.36f, 1.0f};
+    return door;
+}
+
 // One idle prisoner at the back of each riot cell; the block wakes some of them.
 void add_cell_prisoners(engine::Engine& engine) {
     auto& block = engine.create_object("CellBlock");
@@ -100,6 +119,7 @@ void add_cell_prisoners(engine::Engine& engine) {
         const float toward_back_wall = room.spot.x < 0.0f ? -1.5f : 1.5f;
         auto& prisoner = engine.instantiate(prisoner_template(), room.spot + glm::vec3{toward_back_wall, 0.0f, 0.0f});
         prisoner.transform().look_at(room.spot + glm::vec3{-toward_back_wall, 0.0f, 0.0f});
+        prisoner.get_component<Inmates>()->door.reset(&open_cell_door(engine, room));
         prisoners.prisoners.emplace_back(&prisoner);
     }
 }

@@ -1,0 +1,32 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Autopilot.h"
+#include "app/LevelRun.h"
+#include "content/scenes/GameScenes.h"
+#include "core/Constants.h"
+#include "engine/Engine.h"
+
+namespace {
+
+using namespace hg;
+
+// One simulated frame of a riot level while the autopilot fights its guards: physics, the
+// guards' decisions and sight rays, navigation, animators and the HUD together.
+void BM_RiotLevelFrame(benchmark::State& state) {
+    engine::Engine engine{{.seed = 7}};
+    content::register_game_scenes(engine.scenes());
+    engine.open_first_scene(engine.scenes().first());
+    app::LevelEntry entry{Constants::GAME_MODE::RIOT, static_cast<int>(state.range(0))};
+    app::Autopilot pilot{engine};
+    const auto frame = [&] {
+        pilot.step();
+        engine.run_frames(1);
+        entry.after_frame(engine);
+    };
+    // Into the level and past the mission screen, so the guards are awake.
+    for (int warm_up = 0; warm_up < 180; ++warm_up) frame();
+    for (auto _ : state) frame();
+}
+BENCHMARK(BM_RiotLevelFrame)->Arg(1)->Arg(10)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
