@@ -1,12 +1,12 @@
 #include "app/Autopilot.h"
 
 #include <cmath>
-#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Constants.h"
+#include "enemies/Bonus.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +35,6 @@ constexpr float corner_reached = 0.35f;
 constexpr float on_drop_distance = 0.6f;
 // A drop stood on this long without being picked up is one the inmate cannot take.
 constexpr int frames_to_give_up_drop = 60;
-const std::string drop_tag = "CashBonus";
 
 glm::vec3 flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
@@ -143,8 +142,8 @@ void Autopilot::choose_goal(const glm::vec3& from) {
     };
     for (engine::SceneObject* guard : engine_.find_all_with_tag(Constants::BRASK_TAG_ENEMY))
         if (is_living_guard(*guard)) consider(path_to(*guard, true, from));
-    for (engine::SceneObject* drop : engine_.find_all_with_tag(drop_tag))
-        if (!given_up(*drop)) consider(path_to(*drop, false, from));
+    for (Bonus* drop : engine_.find_objects_of_type<Bonus>())
+        if (!given_up(drop->object())) consider(path_to(drop->object(), false, from));
     goal_ = std::move(best);
 }
 
