@@ -39,6 +39,7 @@ public:
     virtual void update() {}      // every frame
     virtual void fixed_update() {}  // every physics step
     virtual void late_update() {}   // after all frame hooks
+    virtual void on_gui() {}        // the immediate-mode drawing pass, after the tweens
     virtual void on_disable() {}  // became inactive or disabled
     virtual void on_destroy() {}  // destroyed
     virtual void on_trigger_enter(Collider&) {}

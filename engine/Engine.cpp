@@ -62,6 +62,7 @@ void Engine::frame() {
     animators_.update(time_.delta());
     for_each_live_component([](Component& component) { component.late_update(); });
     tweens_.update();
+    run_gui_pass();
     if (on_draw) on_draw();
     end_of_frame();
 }
@@ -168,6 +169,12 @@ void Engine::run_physics_steps() {
         resume_routines(Stage::PhysicsStep);
     }
     time_.end_physics_steps();
+}
+
+void Engine::run_gui_pass() {
+    gui_.begin_pass();
+    for_each_live_component([](Component& component) { component.on_gui(); });
+    gui_.end_pass();
 }
 
 void Engine::for_each_live_component(const std::function<void(Component&)>& call) {

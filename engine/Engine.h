@@ -22,6 +22,7 @@
 #include "engine/animation/Animators.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/Tweens.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Ui.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/AdvertService.h"
@@ -65,6 +66,7 @@ public:
     Tweens& tweens() { return tweens_; }
     Animators& animators() { return animators_; }
     Ui& ui() { return ui_; }
+    Gui& gui() { return gui_; }
     PhysicsWorld& physics() { return physics_; }
     // The platform's adverts: a scriptable fake unless the host installs its own.
     AdvertService& adverts() { return *adverts_; }
@@ -140,6 +142,7 @@ private:
 
     void start_new_components();
     void run_physics_steps();
+    void run_gui_pass();
     void for_each_live_component(const std::function<void(Component&)>& call);
     void resume_routines(Stage stage);
     void run_due_steps();
@@ -169,6 +172,7 @@ private:
     Tweens tweens_{time_};
     Animators animators_;
     Ui ui_{*this};
+    Gui gui_{*this};
     PhysicsWorld physics_;
     std::unique_ptr<AdvertService> adverts_ = std::make_unique<FakeAdvertService>(*this);
 

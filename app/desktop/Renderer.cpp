@@ -10,8 +10,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneView.h"
 #include "engine/render/VisionCone.h"
 
 namespace hg::app::desktop {
@@ -171,9 +171,6 @@ GLuint link(const char* vertex, const char* fragment) {
 
 GLint uniform(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
 
-// The engine's world has x right, y up and z forward; OpenGL looks down -z.
-const glm::mat4 to_gl_axes = glm::scale(glm::mat4{1.0f}, glm::vec3{1.0f, 1.0f, -1.0f});
-
 glm::mat4 shape_scale(const engine::MeshRenderer& shape) {
     switch (shape.shape) {
         case engine::MeshRenderer::Shape::Sphere:
@@ -185,25 +182,6 @@ glm::mat4 shape_scale(const engine::MeshRenderer& shape) {
             break;
     }
     return glm::scale(glm::mat4{1.0f}, shape.size);
-}
-
-glm::mat4 without_scale(const glm::mat4& world) {
-    glm::mat4 rigid{1.0f};
-    for (int axis = 0; axis < 3; ++axis) rigid[axis] = glm::vec4{glm::normalize(glm::vec3{world[axis]}), 0.0f};
-    rigid[3] = world[3];
-    return rigid;
-}
-
-// A camera pose in the engine's axes: forward (+z) towards the target, up as near +y as it gets.
-glm::mat4 looking_from(const glm::vec3& eye, const glm::vec3& target) {
-    const glm::vec3 forward = glm::normalize(target - eye);
-    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3{0.0f, 1.0f, 0.0f}, forward));
-    glm::mat4 pose{1.0f};
-    pose[0] = glm::vec4{right, 0.0f};
-    pose[1] = glm::vec4{glm::cross(forward, right), 0.0f};
-    pose[2] = glm::vec4{forward, 0.0f};
-    pose[3] = glm::vec4{eye, 1.0f};
-    return pose;
 }
 
 }  // namespace
@@ -319,27 +297,17 @@ std::vector<Renderer::Drawable> Renderer::collect(engine::Engine& engine) {
 }
 
 void Renderer::place_camera(engine::Engine& engine, glm::ivec2 viewport) {
-    engine::Camera* camera = nullptr;
-    if (engine::SceneObject* tagged = engine.find_with_tag("MainCamera"))
-        camera = tagged->get_component<engine::Camera>();
-    if (!camera || !camera->is_active_and_enabled()) camera = engine.find_object_of_type<engine::Camera>();
-
-    const engine::Camera fallback;
-    const engine::Camera& lens = camera ? *camera : fallback;
-    const glm::mat4 pose = camera ? without_scale(camera->transform().world_matrix())
-                                  : looking_from(glm::vec3{0.0f, 14.0f, -14.0f}, glm::vec3{0.0f});
-    far_plane_ = lens.far_plane;
-    background_ = lens.background;
     const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
-    const glm::mat4 projection =
-        glm::perspective(glm::radians(lens.field_of_view), aspect, lens.near_plane, lens.far_plane);
-    view_.view_projection = projection * to_gl_axes * glm::inverse(pose);
-    view_.eye = glm::vec3{pose[3]};
-    view_.focal_pixels = static_cast<float>(viewport.y) * 0.5f / std::tan(glm::radians(lens.field_of_view) * 0.5f);
+    const engine::SceneView seen = engine::scene_view(engine, aspect);
+    far_plane_ = seen.far_plane;
+    background_ = seen.background;
+    view_.view_projection = seen.view_projection;
+    view_.eye = seen.eye();
+    view_.focal_pixels = static_cast<float>(viewport.y) * 0.5f / std::tan(glm::radians(seen.field_of_view) * 0.5f);
     view_.viewport = viewport;
 
     // Shadows cover the ground the camera looks at.
-    const glm::vec3 looking = glm::vec3{pose[2]};
+    const glm::vec3 looking = seen.forward();
     const float along = looking.y < -0.05f ? std::min(-view_.eye.y / looking.y, 40.0f) : 12.0f;
     focus_ = view_.eye + looking * along;
 }

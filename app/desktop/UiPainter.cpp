@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include "app/desktop/GuiPainter.h"
 #include "engine/Engine.h"
 #include "engine/ScreenFade.h"
 #include "engine/ui/Button.h"
@@ -162,7 +163,10 @@ void UiPainter::draw(engine::Engine& engine, const View& view, glm::vec2 window_
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     draw_world_texts(engine, view, list);
     for (const engine::Widget* widget : engine.ui().widgets_back_to_front()) draw_widget(*widget, list);
+    paint_gui(engine.gui(), canvas_, list);
     draw_fades(engine, list, window_size);
+    // The next frame's GUI pass places world points in this window.
+    engine.gui().set_window_size(window_size);
 }
 
 void UiPainter::draw_world_texts(engine::Engine& engine, const View& view, ImDrawList& list) {

@@ -17,7 +17,7 @@ namespace hg::app::desktop {
 
 // Draws the UI with ImGui's draw lists, behind ImGui's own windows: the world's 3D texts, then
 // every widget of every canvas back to front in the reference canvas scaled to the window, then
-// the screen fade over all of it.
+// the immediate-mode GUI, then the screen fade over all of it.
 class UiPainter {
 public:
     explicit UiPainter(ImFont* font) : font_(font) {}
