@@ -1,7 +1,7 @@
 #include "engine/render/SceneView.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
@@ -51,7 +51,8 @@ SceneView scene_view(const Engine& engine, float aspect) {
     view.field_of_view = lens.field_of_view;
     view.far_plane = lens.far_plane;
     view.background = lens.background;
-    const glm::mat4 projection = glm::perspective(glm::radians(lens.field_of_view), aspect, lens.near_plane, lens.far_plane);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(lens.field_of_view), aspect, lens.near_plane, lens.far_plane);
     view.view_projection = projection * to_gl_axes * glm::inverse(view.pose);
     return view;
 }
