@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/MenuScene.h"
 #include "engine/Log.h"
 
 namespace hg::content {
@@ -24,8 +25,9 @@ void register_game_scenes(engine::SceneRegistry& scenes) {
     scenes.add("LoadingScene", build_loading_scene);
     scenes.add("ServerLogin", build_server_login_scene);
     scenes.add("Cinematics", build_cinematics_scene);
+    scenes.add("Menu", build_menu_scene);
     register_gameplay_scenes(scenes);
-    for (const char* name : {"Menu", "ShipLevel", "Ember_field_New_Day"})
+    for (const char* name : {"ShipLevel", "Ember_field_New_Day"})
         scenes.add(name, empty_scene(name));
 }
 

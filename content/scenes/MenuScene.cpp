@@ -1,0 +1,92 @@
+#include "content/scenes/MenuScene.h"
+
+#include "content/anim/InmateAnimator.h"
+#include "content/ui/MenuLayout.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "menus/MainMenu.h"
+#include "player/Controller3DExample1.h"
+#include "services/bannerads.h"
+
+namespace hg::content {
+
+namespace {
+
+const glm::vec4 floor_color{0.32f, 0.33f, 0.35f, 1.0f};
+const glm::vec4 wall_color{0.55f, 0.52f, 0.48f, 1.0f};
+const glm::vec4 door_color{0.35f, 0.22f, 0.12f, 1.0f};
+const glm::vec4 inmate_color{0.95f, 0.55f, 0.15f, 1.0f};
+// The character stands before the door and walks through it to a point in the next room.
+const glm::vec3 preview_at{0.0f, 0.0f, 2.0f};
+const glm::vec3 door_at{0.0f, 1.1f, -1.0f};
+const glm::vec3 walk_target{0.0f, 0.0f, -4.0f};
+
+engine::MeshRenderer& look(engine::SceneObject& object, const glm::vec3& size, const glm::vec4& color) {
+    auto& renderer = object.add_component<engine::MeshRenderer>();
+    renderer.size = size;
+    renderer.color = color;
+    return renderer;
+}
+
+void add_room(engine::Engine& engine) {
+    auto& floor = engine.create_object("MenuFloor");
+    floor.transform().set_position({0.0f, -0.1f, 0.0f});
+    floor.add_component<engine::BoxCollider>().size = {12.0f, 0.2f, 16.0f};
+    look(floor, {12.0f, 0.2f, 16.0f}, floor_color);
+    for (float x : {-2.5f, 2.5f}) {
+        auto& wall = engine.create_object("MenuWall");
+        wall.transform().set_position({x, 1.5f, -1.0f});
+        look(wall, {4.0f, 3.0f, 0.3f}, wall_color);
+    }
+}
+
+engine::SceneObject& add_door(engine::Engine& engine) {
+    auto& hinge = engine.create_object("Door");
+    hinge.transform().set_position(door_at);
+    auto& leaf = engine.create_object("DoorLeaf", &hinge);
+    leaf.transform().local_position = {0.5f, 0.0f, 0.0f};
+    look(leaf, {1.0f, 2.2f, 0.1f}, door_color);
+    return hinge;
+}
+
+engine::SceneObject& add_preview_character(engine::Engine& engine) {
+    auto& body = engine.create_object("PreviewCharacter");
+    body.transform().set_position(preview_at);
+    look(body, {0.6f, 1.8f, 0.6f}, inmate_color).shape = engine::MeshRenderer::Shape::Capsule;
+    body.add_component<engine::Animator>().set_controller(menu_preview_animator());
+    auto& preview = body.add_component<Controller3DExample1>();
+    auto& agent = body.add_component<engine::NavMeshAgent>();
+    agent.speed = 2.0f;
+    preview.Agent = &agent;
+    auto& target = engine.create_object("PreviewWalkTarget");
+    target.transform().set_position(walk_target);
+    preview.Target = &target;
+    return body;
+}
+
+void add_camera(engine::Engine& engine) {
+    auto& view = engine.create_object("MenuCamera");
+    view.set_tag("MainCamera");
+    view.transform().set_position({0.0f, 1.8f, 6.5f});
+    view.transform().look_at({0.0f, 1.0f, 0.0f});
+    view.add_component<engine::Camera>();
+}
+
+}  // namespace
+
+void build_menu_scene(engine::Engine& engine) {
+    engine.create_object(bannerads::object_name).add_component<bannerads>();
+    add_room(engine);
+    add_camera(engine);
+    auto& menu = engine.create_object("MainMenu").add_component<MainMenu>();
+    menu.door = &add_door(engine);
+    auto& preview = add_preview_character(engine);
+    menu.player = &preview;
+    menu.playerAnim = preview.get_component<engine::Animator>();
+    build_menu_layout(engine, menu);
+}
+
+}  // namespace hg::content

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "menus/LevelButtonBase.h"
+
+namespace hg {
+
+// A level button of RIOT episode 2.
+class LevelButtonControllerEpisodeTwo : public LevelButtonBase {
+public:
+    static inline int MaxUnlockedLevel = 1;
+
+protected:
+    int reached_level() const override;
+    int& max_unlocked_level() override { return MaxUnlockedLevel; }
+};
+
+}  // namespace hg

@@ -1,0 +1,96 @@
+#include "menus/ModeSelection.h"
+
+#include <string>
+
+#include "core/Constants.h"
+#include "core/PreferenceManager.h"
+#include "engine/Log.h"
+#include "menus/MainMenu.h"
+
+namespace hg {
+
+namespace {
+
+constexpr int last_offered_level = 24;
+constexpr int survival_opens_after = 5;
+
+void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+    if (auto* target = object.get()) target->set_active(shown);
+}
+
+}  // namespace
+
+void ModeSelection::start() {
+    if (PreferenceManager::riot_level_direct() > survival_opens_after) {
+        show(survLock, false);
+        show(survUnlock, true);
+    }
+}
+
+void ModeSelection::update() {
+    if (PreferenceManager::unlock_mode2() == 1) UpdateScreens();
+}
+
+void ModeSelection::UpdateScreens() {
+    show(episode2Locked, false);
+    show(episode2Unlocked, true);
+}
+
+void ModeSelection::OnEscapePressed() {
+    if (!pass_input_gate()) return;
+    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
+    cap_stored_level(&PreferenceManager::getEscapeLevel, &PreferenceManager::setEscapeLevel);
+    if (auto* screen = ModeScreen.get()) screen->MoveToPostion(1);
+    show_levels_view();
+}
+
+void ModeSelection::OnRiotPressed() {
+    if (!pass_input_gate()) return;
+    open_riot_levels(RiotLevelScreen);
+}
+
+void ModeSelection::OnEpisode2Pressed() {
+    if (!pass_input_gate()) return;
+    open_riot_levels(RiotLevelScreenEpisode2);
+}
+
+void ModeSelection::OnSurvivalPressed() {
+    Constants::SelectedGameMode = Constants::GAME_MODE::SURVIVAL;
+    Constants::Selected_Level = 1;
+    if (auto* controller = menu.get()) controller->loadGameplayScene();
+}
+
+void ModeSelection::UnlockMode2() {
+    const int coins = PreferenceManager::player_coins_direct();
+    if (coins < episode2_price) return;
+    PreferenceManager::setPlayerCoins(coins - episode2_price);
+    PreferenceManager::set_unlock_mode2(1);
+    if (auto* label = coinCurrency.get()) label->text = std::to_string(PreferenceManager::getPlayerCoins());
+}
+
+bool ModeSelection::pass_input_gate() {
+    auto* controller = menu.get();
+    if (!controller) {
+        engine::log::warn("mode screen has no menu");
+        return false;
+    }
+    return controller->pass_input_gate();
+}
+
+void ModeSelection::open_riot_levels(const engine::Ref<AnimateTweenUsingPositionArray>& screen) {
+    cap_stored_level(&PreferenceManager::getRiotLevel, &PreferenceManager::setRiotLevel);
+    Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
+    if (auto* modes = ModeScreen.get()) modes->MoveToPostion(1);
+    if (auto* levels = screen.get()) levels->MoveToPostion(0, false, 0.5f);
+    show_levels_view();
+}
+
+void ModeSelection::show_levels_view() {
+    if (auto* controller = menu.get()) controller->currentView = MainMenu::View::LEVELS;
+}
+
+void ModeSelection::cap_stored_level(int (*read)(), void (*write)(int)) {
+    if (read() > last_offered_level) write(last_offered_level);
+}
+
+}  // namespace hg

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "hud/AnimateTweenUsingPositionArray.h"
+
+namespace hg {
+
+class MainMenu;
+
+// The mode screen: ESCAPE, RIOT episode 1 and 2 and SURVIVAL, and the unlocks of the last two.
+class ModeSelection : public engine::Component {
+public:
+    static constexpr int episode2_price = 50;
+
+    engine::Ref<MainMenu> menu;
+    engine::Ref<engine::SceneObject> episode2Locked, episode2Unlocked;
+    engine::Ref<AnimateTweenUsingPositionArray> RiotLevelScreen, RiotLevelScreenEpisode2;
+    engine::Ref<AnimateTweenUsingPositionArray> ModeScreen;
+    engine::Ref<engine::SceneObject> survLock, survUnlock;
+    static inline bool isLockMode2 = false;
+    engine::Ref<engine::Text> coinCurrency;
+
+    void start() override;
+    void update() override;
+
+    void OnEscapePressed();
+    void OnRiotPressed();
+    void OnEpisode2Pressed();
+    void OnSurvivalPressed();
+    void UnlockMode2();
+    void UpdateScreens();
+
+private:
+    bool pass_input_gate();
+    void open_riot_levels(const engine::Ref<AnimateTweenUsingPositionArray>& screen);
+    void show_levels_view();
+    static void cap_stored_level(int (*read)(), void (*write)(int));
+};
+
+}  // namespace hg

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+#include "content/scenes/MenuScene.h"
+#include "core/Constants.h"
+#include "core/PreferenceManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "menus/EnergyManagerNew.h"
+#include "menus/LevelButtonController.h"
+#include "menus/LevelButtonControllerEpisodeTwo.h"
+#include "menus/MainMenu.h"
+
+namespace hg {
+namespace {
+
+// The "Menu" scene as the game builds it, with the gameplay scenes it leaves for standing
+// empty. Static game state goes back to its class defaults afterwards.
+class MenuSceneTest : public ::testing::Test {
+protected:
+    MenuSceneTest() {
+        engine::log::capture();
+        for (const char* scene : {"hintMode", "office environment"})
+            engine.scenes().add(scene, [](engine::Engine&) {});
+        engine.scenes().add("Menu", content::build_menu_scene);
+    }
+    ~MenuSceneTest() override {
+        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
+        Constants::Selected_Level = 1;
+        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
+        Constants::OnNextPressed = false;
+        Constants::isFirstGameLaunch = true;
+        Constants::canClick = true;
+        Constants::level = 0;
+        Constants::NumberOfHints = 0;
+        Constants::NoOfKeys = 0;
+        Constants::isDoorOpen = false;
+        Constants::SurvivalModePlayedTimes = 0;
+        Constants::ENERGY_REFILL_COST = 10;
+        Constants::IAPEventFlowString.clear();
+        LevelButtonController::MaxUnlockedLevel = 1;
+        LevelButtonControllerEpisodeTwo::MaxUnlockedLevel = 1;
+    }
+
+    void open_menu() {
+        engine.open_first_scene("Menu");
+        engine.run_frames(2);
+        menu = MainMenu::Instance();
+        ASSERT_NE(menu, nullptr);
+    }
+
+    engine::SceneObject& named(const char* name) {
+        engine::SceneObject* found = engine.find(name);
+        if (!found) throw std::runtime_error(std::string{"no active object "} + name);
+        return *found;
+    }
+    bool shown(const char* name) { return engine.find(name) != nullptr; }
+
+    // A tap where a person would tap the control, then time for the panels to settle.
+    void press(const char* name, double settle = 1.5) {
+        auto* widget = named(name).get_component<engine::Widget>();
+        engine.input().press_pointer(widget->center());
+        engine.run_frames(1);
+        engine.input().release_pointer();
+        engine.run_for(settle);
+    }
+    std::string text_of(const char* name) { return named(name).get_component<engine::Text>()->text; }
+
+    EnergyManagerNew& meter() { return EnergyManagerNew::Instance(); }
+
+    engine::Engine engine{{.seed = 3}};
+    MainMenu* menu = nullptr;
+};
+
+TEST_F(MenuSceneTest, RiotLevelOnePaysOneEnergyWalksThroughTheDoorAndLoadsHintMode) {
+    open_menu();
+    press("PlayButton");
+    EXPECT_EQ(menu->currentView, MainMenu::View::MODES);
+    EXPECT_FALSE(shown("PlayButton"));
+    press("RiotModeButton");
+    EXPECT_EQ(menu->currentView, MainMenu::View::LEVELS);
+    EXPECT_EQ(Constants::SelectedGameMode, Constants::GAME_MODE::RIOT);
+    press("RiotLevel1Button", 0.1);
+    EXPECT_NEAR(meter().CurrentEnergy(), 9.0f, 0.02f) << "one unit paid; the meter refills slowly meanwhile";
+    EXPECT_EQ(engine.active_scene(), "Menu") << "the walk through the door takes 2 s";
+    engine.run_for(2.5);
+    EXPECT_EQ(engine.active_scene(), "hintMode");
+    EXPECT_EQ(Constants::Selected_Level, 1);
+    EXPECT_EQ(Constants::Current_Scene, Constants::Android_Scene::GAMEPLAY);
+}
+
+TEST_F(MenuSceneTest, RiotLevelButtonsOpenUpToTheStoredLevelReached) {
+    PreferenceManager::setRiotLevel(4);
+    open_menu();
+    press("PlayButton");
+    press("RiotModeButton");
+    for (int level = 1; level <= 10; ++level) {
+        const std::string open = "RiotLevel" + std::to_string(level) + "Button";
+        const std::string locked = "RiotLevel" + std::to_string(level) + "Locked";
+        EXPECT_EQ(shown(open.c_str()), level <= 4) << level;
+        EXPECT_EQ(shown(locked.c_str()), level > 4) << level;
+    }
+    EXPECT_EQ(LevelButtonController::MaxUnlockedLevel, 4);
+    EXPECT_FALSE(shown("Episode2Level12Button")) << "episode 2 starts at level 11";
+}
+
+TEST_F(MenuSceneTest, SurvivalOpensAfterRiotLevelFiveAndLoadsTheOffice) {
+    struct Case { int riot_level; bool open; };
+    for (auto [riot_level, open] : {Case{0, false}, {5, false}, {6, true}}) {
+        if (riot_level > 0) PreferenceManager::setRiotLevel(riot_level);
+        open_menu();
+        press("PlayButton");
+        EXPECT_EQ(shown("SurvivalModeButton"), open) << riot_level;
+        EXPECT_EQ(shown("SurvivalLocked"), !open) << riot_level;
+    }
+    press("SurvivalModeButton", 3.0);
+    EXPECT_EQ(engine.active_scene(), "office environment");
+    EXPECT_EQ(Constants::SurvivalModePlayedTimes, 1);
+    EXPECT_NEAR(meter().CurrentEnergy(), 9.0f, 0.02f) << "one unit paid; the meter refills slowly meanwhile";
+}
+
+TEST_F(MenuSceneTest, WithoutEnergyTheLevelOpensTheEnergyPanelAndDeductsNothing) {
+    open_menu();
+    meter().set_CurrentEnergy(0.9f);
+    press("PlayButton");
+    press("RiotModeButton");
+    press("RiotLevel1Button", 3.0);
+    EXPECT_TRUE(menu->isEnergyView);
+    EXPECT_NEAR(meter().CurrentEnergy(), 0.9f, 0.02f);
+    EXPECT_EQ(engine.active_scene(), "Menu");
+    EXPECT_NEAR(named("EnergyPanel").transform().local_position.y, 0.0f, 1.0f);
+    press("EnergyCloseButton");
+    EXPECT_FALSE(menu->isEnergyView);
+}
+
+TEST_F(MenuSceneTest, PlayTwiceWithinTheGateOpensTheModesOnceAndBackStepsOut) {
+    open_menu();
+    press("PlayButton", 0.2);
+    menu->OnBackButtonPressed();
+    EXPECT_EQ(menu->currentView, MainMenu::View::MODES) << "back within 0.7 s of play";
+    engine.run_for(0.6);
+    press("BackButton");
+    EXPECT_EQ(menu->currentView, MainMenu::View::START);
+    EXPECT_TRUE(shown("PlayButton"));
+    EXPECT_FALSE(engine.quit_requested());
+    engine.input().press_back();
+    engine.run_frames(1);
+    EXPECT_TRUE(engine.quit_requested()) << "back in the start view quits";
+}
+
+TEST(MainMenuCountdown, HoursMinutesAndSeconds) {
+    using namespace std::chrono;
+    struct Case { seconds to_full; const char* text; };
+    for (auto [to_full, text] : {Case{minutes{45} + seconds{10}, "45m 10s"}, {hours{1} + minutes{2} + seconds{3}, "1h 2m 3s"},
+                                 {seconds{59}, "59s"}, {hours{1} + seconds{4}, "1h 0m 4s"}})
+        EXPECT_EQ(MainMenu::countdown_text(to_full), text) << text;
+}
+
+TEST_F(MenuSceneTest, EnergyPanelPricesTheMissingEnergyAndRefillsForCoins) {
+    open_menu();
+    struct Case { float energy; const char* missing; const char* price; };
+    for (auto [energy, missing, price] : {Case{9.6f, "X1", "4"}, {7.95f, "X3", "21"}, {10.0f, "X 10", "10"}}) {
+        meter().set_CurrentEnergy(energy);
+        engine.run_frames(1);
+        EXPECT_EQ(text_of("EnergyRequiredText"), missing) << energy;
+        EXPECT_EQ(text_of("GemsRequiredText"), price) << energy;
+    }
+    meter().set_CurrentEnergy(7.95f);
+    PreferenceManager::setPlayerCoins(25);
+    press("EnergyButton");
+    EXPECT_NE(text_of("EnergyTimeText").find("YOUR ENERGY WILL BE AUTOMATICALLY FILLED IN "), std::string::npos);
+    press("EnergyRefillButton");
+    EXPECT_FLOAT_EQ(meter().CurrentEnergy(), 10.0f);
+    EXPECT_EQ(PreferenceManager::getPlayerCoins(), 4);
+    EXPECT_EQ(text_of("CoinText"), "4");
+    EXPECT_FALSE(menu->isEnergyView);
+}
+
+}  // namespace
+}  // namespace hg
