@@ -38,13 +38,16 @@ void MainMenu::awake() {
     instance = this;
     register_step("animatemode", [this] { animatemode(); });
     register_step("SelectionAnimationEnded", [this] { SelectionAnimationEnded(); });
+    set_up();
 }
 
 void MainMenu::on_destroy() {
     if (instance == this) instance = nullptr;
 }
 
-void MainMenu::start() {
+// Runs as the scene opens, before the first frame, so a level entered straight from the menu
+// finds the menu's state already set.
+void MainMenu::set_up() {
     ads = bannerads::find(engine(), "the main menu");
     if (Constants::isFirstGameLaunch) {
         if (auto* adverts = ads.get()) adverts->Showinterstial();

@@ -71,7 +71,6 @@ public:
     static inline std::function<void()> OnBackPressed = [] {};
 
     void awake() override;
-    void start() override;
     void update() override;
     void on_destroy() override;
 
@@ -122,6 +121,7 @@ public:
     static std::string countdown_text(std::chrono::seconds to_full);
 
 private:
+    void set_up();
     engine::Routine reopen_input_gate();
     engine::Routine energy_bar_refresh();
     engine::Routine level_load();

@@ -153,6 +153,21 @@ TEST_F(MenuSceneTest, PlayTwiceWithinTheGateOpensTheModesOnceAndBackStepsOut) {
     EXPECT_TRUE(engine.quit_requested()) << "back in the start view quits";
 }
 
+TEST_F(MenuSceneTest, EpisodeTwoIsBoughtOnceForFiftyCoins) {
+    struct Case { int coins; int left; bool open; };
+    for (auto [coins, left, open] : {Case{49, 49, false}, {50, 0, true}}) {
+        PreferenceManager::setPlayerCoins(coins);
+        open_menu();
+        press("PlayButton");
+        press("Episode2UnlockButton");
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), left) << coins;
+        EXPECT_EQ(shown("Episode2ModeButton"), open) << coins;
+    }
+    press("Episode2ModeButton");
+    EXPECT_TRUE(shown("Episode2Level11Button"));
+    EXPECT_FALSE(shown("Episode2Level12Button")) << "episode 2 opens level by level";
+}
+
 TEST(MainMenuCountdown, HoursMinutesAndSeconds) {
     using namespace std::chrono;
     struct Case { seconds to_full; const char* text; };
