@@ -48,11 +48,20 @@ TEST_F(HeadlessRunTest, AFreshRunPrintsTheStartSceneThenTheMenuAtATenthOfASecond
         EXPECT_NE(settings.out.find(std::string{key} + " (int) = 1\n"), std::string::npos) << key;
 }
 
+// The energy meter's level and close time follow the clock, so a second run changes them.
+std::string without_energy_clock(const std::string& dump) {
+    std::istringstream lines{dump};
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("current_energy ") && !line.starts_with("time_app_close ")) kept += line + "\n";
+    return kept;
+}
+
 TEST_F(HeadlessRunTest, TheDumpIsSortedByKeyAndASecondRunKeepsWhatWasStored) {
     play_one_second();
     std::string first = dump().out;
     play_one_second();
-    EXPECT_EQ(dump().out, first);
+    EXPECT_EQ(without_energy_clock(dump().out), without_energy_clock(first));
     std::vector<std::string> keys;
     std::istringstream lines{first};
     for (std::string line; std::getline(lines, line);) keys.push_back(line.substr(0, line.find(' ')));

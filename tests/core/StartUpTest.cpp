@@ -59,7 +59,7 @@ TEST_F(StartUpTest, AFreshInstallationIsWipedOnceAndReachesTheMenuAfterATenthOfA
         EXPECT_EQ(store().get_int(key), 1) << key;
     EXPECT_EQ(Constants::SelectedGameMode, Constants::GAME_MODE::ESCAPE);
     EXPECT_EQ(Constants::Selected_Level, 1) << "the escape level of the wiped store";
-    EXPECT_EQ(Constants::Current_Scene, Constants::Android_Scene::GAMEPLAY);
+    EXPECT_EQ(Constants::Current_Scene, Constants::Android_Scene::MENU) << "the menu names itself once open";
     EXPECT_EQ(SwitchScreenScript::Target, "ServerLogin");
     EXPECT_NE(engine.find_object_of_type<GameState>(), nullptr) << "the start-up object outlives its scene";
 }
