@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Constants.h"
+#include "content/ui/WidgetBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -29,9 +30,13 @@ const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
 const glm::vec2 button_size{150.0f, 64.0f};
 const glm::vec2 control_size{110.0f, 110.0f};
 
-class HudBuilder {
+class HudBuilder : public WidgetBuilder {
 public:
-    explicit HudBuilder(engine::Engine& engine) : engine_(engine) {}
+    explicit HudBuilder(engine::Engine& engine)
+        : WidgetBuilder(engine, {.text_width = 520.0f,
+                                 .font_size = 28.0f,
+                                 .button_size = button_size,
+                                 .button_color = button_color}) {}
 
     engine::SceneObject& build() {
         auto& root = engine_.create_object("Hud");
@@ -51,40 +56,6 @@ public:
     }
 
 private:
-    engine::SceneObject& node(const char* name, engine::SceneObject& parent, glm::vec2 at) {
-        auto& object = engine_.create_object(name, &parent);
-        object.transform().local_position = {at, 0.0f};
-        return object;
-    }
-
-    engine::Text& text(const char* name, engine::SceneObject& parent, glm::vec2 at, std::string words,
-                       float font_size = 28.0f) {
-        auto& label = node(name, parent, at).add_component<engine::Text>();
-        label.size = {520.0f, font_size * 1.6f};
-        label.text = std::move(words);
-        label.font_size = font_size;
-        return label;
-    }
-
-    engine::Image& image(const char* name, engine::SceneObject& parent, glm::vec2 at, glm::vec2 size,
-                         glm::vec4 color) {
-        auto& picture = node(name, parent, at).add_component<engine::Image>();
-        picture.size = size;
-        picture.color = color;
-        return picture;
-    }
-
-    engine::SceneObject& button(const char* name, engine::SceneObject& parent, glm::vec2 at, const char* caption,
-                                std::function<void()> press, glm::vec2 size = button_size,
-                                glm::vec4 color = button_color) {
-        auto& object = image(name, parent, at, size, color).object();
-        auto& pressable = object.add_component<engine::Button>();
-        pressable.size = size;
-        pressable.on_click = std::move(press);
-        text("Caption", object, {0.0f, 0.0f}, caption, 22.0f).size = size;
-        return object;
-    }
-
     // The player's controller is found when the control is pressed: the inmate comes with the
     // level, after the HUD.
     engine::SceneObject& controller_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
@@ -242,7 +213,6 @@ private:
         hud_->LoadingRewardScreen = &hidden_panel("LoadingRewardScreen", root, engine::Canvas::reference_size);
     }
 
-    engine::Engine& engine_;
     HudScript* hud_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ui/WidgetBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -33,9 +34,14 @@ const glm::vec2 button_size{200.0f, 70.0f};
 const glm::vec2 tile_size{150.0f, 110.0f};
 constexpr int levels_per_screen = 10;
 
-class MenuBuilder {
+class MenuBuilder : public WidgetBuilder {
 public:
-    MenuBuilder(engine::Engine& engine, MainMenu& menu) : engine_(engine), menu_(menu) {}
+    MenuBuilder(engine::Engine& engine, MainMenu& menu)
+        : WidgetBuilder(engine, {.text_width = 560.0f,
+                                 .font_size = 26.0f,
+                                 .button_size = button_size,
+                                 .button_color = button_color}),
+          menu_(menu) {}
 
     engine::SceneObject& build() {
         auto& root = engine_.create_object("MenuCanvas");
@@ -54,40 +60,6 @@ public:
     }
 
 private:
-    engine::SceneObject& node(const std::string& name, engine::SceneObject& parent, glm::vec2 at) {
-        auto& object = engine_.create_object(name, &parent);
-        object.transform().local_position = {at, 0.0f};
-        return object;
-    }
-
-    engine::Text& text(const std::string& name, engine::SceneObject& parent, glm::vec2 at, std::string words,
-                       float font_size = 26.0f) {
-        auto& label = node(name, parent, at).add_component<engine::Text>();
-        label.size = {560.0f, font_size * 1.6f};
-        label.text = std::move(words);
-        label.font_size = font_size;
-        return label;
-    }
-
-    engine::Image& image(const std::string& name, engine::SceneObject& parent, glm::vec2 at, glm::vec2 size,
-                         glm::vec4 color) {
-        auto& picture = node(name, parent, at).add_component<engine::Image>();
-        picture.size = size;
-        picture.color = color;
-        return picture;
-    }
-
-    engine::SceneObject& button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
-                                const std::string& caption, std::function<void()> press,
-                                glm::vec2 size = button_size, glm::vec4 color = button_color) {
-        auto& object = image(name, parent, at, size, color).object();
-        auto& pressable = object.add_component<engine::Button>();
-        pressable.size = size;
-        pressable.on_click = std::move(press);
-        text("Caption", object, {0.0f, 0.0f}, caption, 22.0f).size = size;
-        return object;
-    }
-
     engine::SceneObject& menu_button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
                                      const std::string& caption, void (MainMenu::*handler)(),
                                      glm::vec2 size = button_size, glm::vec4 color = button_color) {
@@ -310,7 +282,6 @@ private:
         menu_.LoadingScreen = &loading;
     }
 
-    engine::Engine& engine_;
     MainMenu& menu_;
     ModeSelection* modes_ = nullptr;
 };

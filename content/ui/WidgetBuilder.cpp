@@ -1,0 +1,68 @@
+#include "content/ui/WidgetBuilder.h"
+
+#include <utility>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace hg::content {
+
+namespace {
+
+constexpr float caption_font_size = 22.0f;
+constexpr float line_height = 1.6f;
+
+}  // namespace
+
+engine::SceneObject& WidgetBuilder::node(const std::string& name, engine::SceneObject& parent, glm::vec2 at) {
+    auto& object = engine_.create_object(name, &parent);
+    object.transform().local_position = {at, 0.0f};
+    return object;
+}
+
+engine::Text& WidgetBuilder::text(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                  std::string words) {
+    return text(name, parent, at, std::move(words), style_.font_size);
+}
+
+engine::Text& WidgetBuilder::text(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                  std::string words, float font_size) {
+    auto& label = node(name, parent, at).add_component<engine::Text>();
+    label.size = {style_.text_width, font_size * line_height};
+    label.text = std::move(words);
+    label.font_size = font_size;
+    return label;
+}
+
+engine::Image& WidgetBuilder::image(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                    glm::vec2 size, glm::vec4 color) {
+    auto& picture = node(name, parent, at).add_component<engine::Image>();
+    picture.size = size;
+    picture.color = color;
+    return picture;
+}
+
+engine::SceneObject& WidgetBuilder::button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                           const std::string& caption, std::function<void()> press) {
+    return button(name, parent, at, caption, std::move(press), style_.button_size, style_.button_color);
+}
+
+engine::SceneObject& WidgetBuilder::button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                           const std::string& caption, std::function<void()> press,
+                                           glm::vec2 size) {
+    return button(name, parent, at, caption, std::move(press), size, style_.button_color);
+}
+
+engine::SceneObject& WidgetBuilder::button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                           const std::string& caption, std::function<void()> press,
+                                           glm::vec2 size, glm::vec4 color) {
+    auto& object = image(name, parent, at, size, color).object();
+    auto& pressable = object.add_component<engine::Button>();
+    pressable.size = size;
+    pressable.on_click = std::move(press);
+    text("Caption", object, {0.0f, 0.0f}, caption, caption_font_size).size = size;
+    return object;
+}
+
+}  // namespace hg::content
