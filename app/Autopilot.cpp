@@ -58,7 +58,8 @@ bool on_screen(glm::vec2 point) {
 
 }  // namespace
 
-Autopilot::Autopilot(engine::Engine& engine, AutopilotSettings settings) : engine_(engine), settings_(settings) {}
+Autopilot::Autopilot(engine::Engine& engine, AutopilotSettings settings)
+    : engine_(engine), settings_(settings) {}
 
 void Autopilot::step() {
     if (frames_to_next_tap_ > 0) --frames_to_next_tap_;
@@ -165,9 +166,11 @@ bool Autopilot::given_up(const engine::SceneObject& drop) const {
     return false;
 }
 
-void Autopilot::fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forward, const glm::vec3& guard_at) {
+void Autopilot::fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forward,
+                      const glm::vec3& guard_at) {
     const glm::vec3 toward = flat(guard_at - inmate_at);
-    if (glm::length(toward) > 1e-4f && glm::dot(glm::normalize(flat(inmate_forward)), glm::normalize(toward)) < facing_enough) {
+    if (glm::length(toward) > 1e-4f &&
+        glm::dot(glm::normalize(flat(inmate_forward)), glm::normalize(toward)) < facing_enough) {
         push_stick(toward, turning_push);
         return;
     }
@@ -178,7 +181,8 @@ void Autopilot::fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forwar
 
 void Autopilot::walk(const glm::vec3& from, float distance_left) {
     std::vector<glm::vec3>& corners = goal_->corners;
-    while (goal_->next + 1 < corners.size() && flat_distance(from, corners[goal_->next]) < corner_reached) ++goal_->next;
+    while (goal_->next + 1 < corners.size() && flat_distance(from, corners[goal_->next]) < corner_reached)
+        ++goal_->next;
     const glm::vec3 toward = flat(corners[goal_->next] - from);
     if (glm::length(toward) < 1e-4f) {
         release_stick();

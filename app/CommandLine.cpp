@@ -12,7 +12,8 @@ namespace hg::app {
 namespace {
 
 constexpr const char* usage =
-    "usage: hollowgate [--headless] [--data-dir DIR] [--assets-dir DIR] [--seed N] [--seconds S] [--screenshot FILE] "
+    "usage: hollowgate [--headless] [--data-dir DIR] [--assets-dir DIR] [--seed N] [--seconds S] "
+    "[--screenshot FILE] "
     "[--stats] [--mode escape|riot|survival --level N] [--autoplay] [--dump-settings] [--check-assets]";
 
 using GameMode = Constants::GAME_MODE;
@@ -43,13 +44,16 @@ int bad_command_line(std::ostream& err, const std::string& what) {
 }
 
 void describe(CLI::App& cli, Options& options, std::string& mode_name) {
-    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window at 60 simulated frames per second");
+    auto* headless = cli.add_flag("--headless", options.headless,
+                                  "Run without a window at 60 simulated frames per second");
     cli.add_option("--data-dir", options.data_dir, "Folder of the stored settings and the log");
     cli.add_option("--assets-dir", options.assets_dir, "Folder of the level definitions and mission records")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--seconds", options.seconds, "Seconds to run: simulated when headless, real in the window")
+    cli.add_option("--seconds", options.seconds,
+                   "Seconds to run: simulated when headless, real in the window")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window when the run ends")->excludes(headless);
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window when the run ends")
+        ->excludes(headless);
     cli.add_flag("--stats", options.stats, "Show frame, simulation and draw times (F3 in the window)");
     // Engine test scenes are for checking the front end, not for players.
     cli.add_option("--seed", options.seed, "Seed of the random generator");
@@ -59,12 +63,14 @@ void describe(CLI::App& cli, Options& options, std::string& mode_name) {
         ->needs(mode);
     cli.add_flag("--autoplay", options.autoplay, "Let the autopilot play the level")->needs(mode);
     cli.add_flag("--dump-settings", options.dump_settings, "Print every stored setting and exit");
-    cli.add_flag("--check-assets", options.check_assets, "Check every level definition and mission record and exit");
+    cli.add_flag("--check-assets", options.check_assets,
+                 "Check every level definition and mission record and exit");
 }
 
 }  // namespace
 
-ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err) {
     Options options;
     std::string mode_name;
     CLI::App cli{"Hollow Gate", "hollowgate"};
@@ -79,13 +85,15 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     }
     if (!mode_name.empty()) options.mode = mode_names.at(mode_name);
     if (options.mode && (options.level < 1 || options.level > last_level(*options.mode)))
-        return bad_command_line(err, "--level " + std::to_string(options.level) + ": " + level_range(*options.mode));
+        return bad_command_line(
+            err, "--level " + std::to_string(options.level) + ": " + level_range(*options.mode));
     if (options.data_dir.empty()) options.data_dir = default_data_dir();
     return options;
 }
 
 std::filesystem::path default_data_dir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path{xdg} / "hollowgate";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path{xdg} / "hollowgate";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path{home} / ".local/share/hollowgate";
     return std::filesystem::current_path() / "hollowgate-data";

@@ -45,7 +45,8 @@ bool prepare_data_dir(const Options& options) {
     std::error_code failure;
     std::filesystem::create_directories(options.data_dir, failure);
     if (failure) {
-        engine::log::error("cannot create the data folder {}: {}", options.data_dir.string(), failure.message());
+        engine::log::error("cannot create the data folder {}: {}", options.data_dir.string(),
+                           failure.message());
         return false;
     }
     engine::log::to_file(options.data_dir / "hollowgate.log");
@@ -80,7 +81,8 @@ int dump_settings(const Options& options, std::ostream& out) {
 
 int run_headless(const Options& options, std::ostream& out) {
     if (!prepare_data_dir(options)) return 1;
-    engine::Engine engine{{.settings_file = settings_file(options), .assets_dir = options.assets_dir, .seed = options.seed}};
+    engine::Engine engine{
+        {.settings_file = settings_file(options), .assets_dir = options.assets_dir, .seed = options.seed}};
     content::register_game_scenes(engine.scenes());
     engine.on_scene_loaded = [&](const std::string& scene) {
         out << fmt::format("scene \"{}\" at {:.3f}s", scene, engine.time().real_time()) << std::endl;

@@ -38,8 +38,8 @@ std::optional<std::string> LevelOutcomeWatch::poll(engine::Engine& engine) {
     // The HUD clears the game-over flag only when the level is won.
     const bool won = !Constants::isGameOver;
     const int cash = hud->collectedCash;
-    return fmt::format("outcome {} at {:.3f}s cash={} xp={} kills={}", won ? "won" : "lost", engine.time().real_time(),
-                       cash, won ? cash / 10 : 0, Constants::NumberOfEnemyKilled);
+    return fmt::format("outcome {} at {:.3f}s cash={} xp={} kills={}", won ? "won" : "lost",
+                       engine.time().real_time(), cash, won ? cash / 10 : 0, Constants::NumberOfEnemyKilled);
 }
 
 }  // namespace hg::app

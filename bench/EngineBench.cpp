@@ -7,7 +7,9 @@ namespace {
 using namespace hg::engine;
 
 struct Spinner : Component {
-    void update() override { transform().local_rotation *= glm::angleAxis(engine().time().delta(), glm::vec3{0, 1, 0}); }
+    void update() override {
+        transform().local_rotation *= glm::angleAxis(engine().time().delta(), glm::vec3{0, 1, 0});
+    }
 };
 
 struct Ticker : Component {

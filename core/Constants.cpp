@@ -48,9 +48,7 @@ engine::AudioSource* Constants::getAudioFromContainer(std::string_view id) {
     return source;
 }
 
-int Constants::getPlayerXp() {
-    return PreferenceManager::getXP();
-}
+int Constants::getPlayerXp() { return PreferenceManager::getXP(); }
 
 std::string Constants::ResolveTextSize(std::string_view input, int lineLength) {
     std::string finished;

@@ -17,7 +17,8 @@ void GameState::awake() {
         PreferenceManager::SetHasBeenThroughGamePlay(true);
     }
     if (!PreferenceManager::getitemBought(3)) {
-        Constants::discountedWeaponInfo = WeaponInfo{.id = 3, .name = "Metal Bat", .buyingAmount = 20, .discountedbuyingAmount = 10};
+        Constants::discountedWeaponInfo =
+            WeaponInfo{.id = 3, .name = "Metal Bat", .buyingAmount = 20, .discountedbuyingAmount = 10};
         Constants::set_shouldShowPromoWeapon(!PreferenceManager::getIsPromoShown());
     }
     if (clearPrefs) settings.delete_all();

@@ -96,9 +96,7 @@ bool Methods::resumeGame() {
     return isPausedVar;
 }
 
-bool Methods::isPaused() {
-    return isPausedVar;
-}
+bool Methods::isPaused() { return isPausedVar; }
 
 std::optional<engine::RoutineHandle> Methods::sync(engine::Component& component) {
     if (GAME_TIMESCALE == 1.0f || !component.object().active_in_hierarchy()) return std::nullopt;
@@ -111,17 +109,13 @@ engine::Routine Methods::wait_until_resumed() {
     co_await engine::end_of_frame();
 }
 
-int Methods::getRandomNumber(int n) {
-    return engine::Engine::current().random().range(0, n);
-}
+int Methods::getRandomNumber(int n) { return engine::Engine::current().random().range(0, n); }
 
 int Methods::getRandomNumber(int min, int max) {
     return min + engine::Engine::current().random().range(0, max - min);
 }
 
-void Methods::Shuffle(std::vector<int>& list) {
-    Shuffle(std::span<int>(list));
-}
+void Methods::Shuffle(std::vector<int>& list) { Shuffle(std::span<int>(list)); }
 
 std::size_t Methods::random_index_up_to(std::size_t i) {
     return std::uniform_int_distribution<std::size_t>(0, i)(engine::Engine::current().random().generator());

@@ -17,9 +17,7 @@ ObjectPool& ObjectPool::instance() {
     return *_instance;
 }
 
-void ObjectPool::CreatePool(const engine::Template& prefab) {
-    instance().objectLookup.try_emplace(&prefab);
-}
+void ObjectPool::CreatePool(const engine::Template& prefab) { instance().objectLookup.try_emplace(&prefab); }
 
 void ObjectPool::CreatePool(const engine::Template& prefab, int count) {
     CreatePool(prefab);

@@ -21,15 +21,9 @@ T* Spawn(const engine::Template& prefab, const glm::vec3& position = {},
     return ObjectPool::Spawn<T>(prefab, position, rotation);
 }
 
-inline void Recycle(engine::SceneObject& instance) {
-    ObjectPool::Recycle(instance);
-}
-inline void Recycle(engine::Component& instance) {
-    ObjectPool::Recycle(instance);
-}
+inline void Recycle(engine::SceneObject& instance) { ObjectPool::Recycle(instance); }
+inline void Recycle(engine::Component& instance) { ObjectPool::Recycle(instance); }
 
-inline int Count(const engine::Template& prefab) {
-    return ObjectPool::Count(prefab);
-}
+inline int Count(const engine::Template& prefab) { return ObjectPool::Count(prefab); }
 
 }  // namespace hg

@@ -17,13 +17,9 @@ engine::SceneObject* PoolHandler::getFireEffect(const glm::vec3& position) {
     return spawn(fireEffectPrefab, position, "fire effect");
 }
 
-void PoolHandler::showSplat(const glm::vec3& position) {
-    play(bslpatPrefab, position, "blood splat");
-}
+void PoolHandler::showSplat(const glm::vec3& position) { play(bslpatPrefab, position, "blood splat"); }
 
-void PoolHandler::spawnShell(const glm::vec3& position) {
-    play(bulletPrefab, position, "bullet shell");
-}
+void PoolHandler::spawnShell(const glm::vec3& position) { play(bulletPrefab, position, "bullet shell"); }
 
 void PoolHandler::spawnFireEffect(const glm::vec3& position, const glm::vec3& angles, int materialId) {
     engine::SceneObject* effect = spawn(fireEffectPrefab, position, "fire effect");

@@ -13,13 +13,9 @@ namespace hg {
 
 namespace {
 
-engine::SettingsStore& store() {
-    return engine::Engine::current().settings();
-}
+engine::SettingsStore& store() { return engine::Engine::current().settings(); }
 
-engine::DateTime now() {
-    return engine::Engine::current().time().now();
-}
+engine::DateTime now() { return engine::Engine::current().time().now(); }
 
 template <class T, std::size_t N>
 std::optional<float> table_entry(const std::array<T, N>& table, int i) {
@@ -38,13 +34,9 @@ std::optional<std::int64_t> parse_int64(std::string_view text) {
 
 }  // namespace
 
-int PreferenceManager::read_int(std::string_view key, int fallback) {
-    return store().get_int(key, fallback);
-}
+int PreferenceManager::read_int(std::string_view key, int fallback) { return store().get_int(key, fallback); }
 
-void PreferenceManager::write_int(std::string_view key, int value) {
-    store().set_int(key, value);
-}
+void PreferenceManager::write_int(std::string_view key, int value) { store().set_int(key, value); }
 
 int PreferenceManager::read_creating_int(std::string_view key, int initial) {
     if (!store().has_key(key)) write_int(key, initial);
@@ -55,9 +47,7 @@ float PreferenceManager::read_float(std::string_view key, float fallback) {
     return store().get_float(key, fallback);
 }
 
-void PreferenceManager::write_float(std::string_view key, float value) {
-    store().set_float(key, value);
-}
+void PreferenceManager::write_float(std::string_view key, float value) { store().set_float(key, value); }
 
 engine::DateTime PreferenceManager::read_date_text(std::string_view key) {
     const std::string text = store().get_string(key, "");
@@ -149,9 +139,7 @@ void PreferenceManager::upgrade_stat_level(std::string_view prefix, int i, int s
     if (level <= 9) write_int(key, level + step);
 }
 
-void PreferenceManager::setGameCloseTime() {
-    write_date_text(K_gameclosetime, now());
-}
+void PreferenceManager::setGameCloseTime() { write_date_text(K_gameclosetime, now()); }
 
 bool PreferenceManager::ShouldShowLeaderboard() {
     const int count = read_int(K_LEADERBOARDCOUNT, 0);

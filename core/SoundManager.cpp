@@ -12,9 +12,7 @@ SoundManager* SoundManager::GetInstance() {
     return INSTANCE.get();
 }
 
-void SoundManager::start() {
-    object().keep_across_scenes();
-}
+void SoundManager::start() { object().keep_across_scenes(); }
 
 void SoundManager::Play(Sound sound) {
     engine::AudioSource* source = source_of(sound);

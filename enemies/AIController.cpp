@@ -140,7 +140,8 @@ void AIController::decide_attack(float target_distance, float moved) {
         stop_attacking();
         isAttacking = false;
         set_float("Translate", 1.0f);
-    } else if (Constants::isAttackStart && SmartEnemy && Methods::getRandomNumber(dodge_draws) >= dodge_from) {
+    } else if (Constants::isAttackStart && SmartEnemy &&
+               Methods::getRandomNumber(dodge_draws) >= dodge_from) {
         if (isDadge) start_routine(dodge());
     } else {
         isAttacking = true;
@@ -264,7 +265,8 @@ void AIController::set_cone_length(float hit_distance) {
 }
 
 void AIController::colour_cone_alarmed() {
-    if (auto* cone = lineofsight->get_component_in_children<engine::VisionCone>(true)) cone->color = alarmed_cone;
+    if (auto* cone = lineofsight->get_component_in_children<engine::VisionCone>(true))
+        cone->color = alarmed_cone;
 }
 
 engine::SceneObject* AIController::eye_point() {

@@ -12,9 +12,7 @@ constexpr std::array<std::string_view, 5> type_names{"SoldierMg", "SoldierRocket
                                                      "Helicopter"};
 }  // namespace
 
-void EnemyDO::copyValues(const EnemyDO& edo) {
-    *this = edo;
-}
+void EnemyDO::copyValues(const EnemyDO& edo) { *this = edo; }
 
 void EnemyDO::read_fields(engine::AssetReader& reader) {
     reader.read("type", type, type_names);

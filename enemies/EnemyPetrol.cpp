@@ -22,7 +22,8 @@ void EnemyPetrol::startPetrolling() {
 // The route loops.
 void EnemyPetrol::GotoNextPoint() {
     if (points.empty()) return;
-    if (agent && agent->is_active_and_enabled()) agent->set_destination(points[static_cast<std::size_t>(destPoint)]);
+    if (agent && agent->is_active_and_enabled())
+        agent->set_destination(points[static_cast<std::size_t>(destPoint)]);
     destPoint = (destPoint + 1) % static_cast<int>(points.size());
 }
 

@@ -119,9 +119,7 @@ void EnemySpawnManager::EnableEnemies() {
             if (auto* ai = guard->get_component<AIController>()) ai->isEnabled = true;
 }
 
-void EnemySpawnManager::OnReviveYesPressed() {
-    schedule("ReviveYes", revive_restart_delay);
-}
+void EnemySpawnManager::OnReviveYesPressed() { schedule("ReviveYes", revive_restart_delay); }
 
 bool EnemySpawnManager::load_definition(Constants::GAME_MODE mode) {
     const std::string path = LevelSpawnDef::path_for(mode, Constants::Selected_Level);

@@ -23,9 +23,7 @@ namespace {
 constexpr float chance_drop_odds = 0.5f;
 constexpr int dead_state = 2;
 
-bool is_survival() {
-    return Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL;
-}
+bool is_survival() { return Constants::SelectedGameMode == Constants::GAME_MODE::SURVIVAL; }
 
 engine::Animator* animator_of(engine::SceneObject& object) {
     if (auto* own = object.get_component<engine::Animator>()) return own;

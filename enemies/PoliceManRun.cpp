@@ -9,9 +9,7 @@ void PoliceManRun::awake() {
     register_step("EnablePoliceMen", [this] { EnablePoliceMen(); });
 }
 
-void PoliceManRun::start() {
-    schedule("EnablePoliceMen", wake_after);
-}
+void PoliceManRun::start() { schedule("EnablePoliceMen", wake_after); }
 
 void PoliceManRun::EnablePoliceMen() {
     for (const auto& police_man : PoliceMen) {

@@ -9,9 +9,7 @@
 
 namespace hg::engine {
 
-bool AssetProblems::has_errors() const {
-    return error_count() > 0;
-}
+bool AssetProblems::has_errors() const { return error_count() > 0; }
 
 std::size_t AssetProblems::error_count() const {
     return static_cast<std::size_t>(

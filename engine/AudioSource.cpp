@@ -14,9 +14,7 @@ void AudioSource::on_enable() {
     if (play_on_awake) play();
 }
 
-void AudioSource::on_disable() {
-    stop();
-}
+void AudioSource::on_disable() { stop(); }
 
 void AudioSource::play() {
     if (!is_active_and_enabled()) {
@@ -28,9 +26,7 @@ void AudioSource::play() {
     ++plays_;
 }
 
-void AudioSource::stop() {
-    playing_ = false;
-}
+void AudioSource::stop() { playing_ = false; }
 
 bool AudioSource::is_playing() const {
     if (!playing_ || clip.length <= 0.0f) return false;

@@ -30,7 +30,8 @@ private:
 
 class ManualClock final : public Clock {
 public:
-    explicit ManualClock(DateTime start = std::chrono::floor<Ticks>(std::chrono::system_clock::now())) : start_(start) {}
+    explicit ManualClock(DateTime start = std::chrono::floor<Ticks>(std::chrono::system_clock::now()))
+        : start_(start) {}
 
     double seconds() const override { return seconds_; }
     DateTime now() const override;

@@ -10,7 +10,8 @@ namespace hg::engine {
 namespace {
 template <class Entries>
 auto find_entry(Entries& entries, std::string_view name) {
-    return std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == name; });
+    return std::find_if(entries.begin(), entries.end(),
+                        [&](const auto& entry) { return entry.first == name; });
 }
 }  // namespace
 
@@ -23,7 +24,9 @@ void Component::set_enabled(bool enabled) {
     if (object_->active_in_hierarchy()) engine().component_activation(*this, enabled);
 }
 
-bool Component::is_active_and_enabled() const { return enabled_ && !destroyed_ && object_->active_in_hierarchy(); }
+bool Component::is_active_and_enabled() const {
+    return enabled_ && !destroyed_ && object_->active_in_hierarchy();
+}
 
 void Component::register_step(std::string name, std::function<void()> step) {
     if (auto found = find_entry(steps_, name); found != steps_.end())

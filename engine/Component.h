@@ -33,15 +33,15 @@ public:
     bool is_active_and_enabled() const;
 
     // Hooks, in the order the engine calls them over a component's life.
-    virtual void awake() {}       // created (its object active for the first time)
-    virtual void on_enable() {}   // became active and enabled
-    virtual void start() {}       // before its first frame
-    virtual void update() {}      // every frame
+    virtual void awake() {}         // created (its object active for the first time)
+    virtual void on_enable() {}     // became active and enabled
+    virtual void start() {}         // before its first frame
+    virtual void update() {}        // every frame
     virtual void fixed_update() {}  // every physics step
     virtual void late_update() {}   // after all frame hooks
     virtual void on_gui() {}        // the immediate-mode drawing pass, after the tweens
-    virtual void on_disable() {}  // became inactive or disabled
-    virtual void on_destroy() {}  // destroyed
+    virtual void on_disable() {}    // became inactive or disabled
+    virtual void on_destroy() {}    // destroyed
     virtual void on_trigger_enter(Collider&) {}
     virtual void on_trigger_stay(Collider&) {}
     virtual void on_trigger_exit(Collider&) {}

@@ -25,17 +25,13 @@ constexpr Ticks latest = std::chrono::floor<Ticks>(DateTime::max().time_since_ep
 constexpr std::string_view text_layout = "0000-00-00 00:00:00.0000000 +00:00";
 constexpr std::string_view offset_seconds_layout = ":00";
 
-Ticks since_unix_epoch(DateTime time) {
-    return std::chrono::floor<Ticks>(time.time_since_epoch());
-}
+Ticks since_unix_epoch(DateTime time) { return std::chrono::floor<Ticks>(time.time_since_epoch()); }
 
 DateTime at(Ticks since_epoch) {
     return DateTime{std::chrono::duration_cast<DateTime::duration>(since_epoch)};
 }
 
-DateTime clamped(Ticks since_epoch) {
-    return at(std::clamp(since_epoch, earliest, latest));
-}
+DateTime clamped(Ticks since_epoch) { return at(std::clamp(since_epoch, earliest, latest)); }
 
 std::optional<DateTime> in_range(Ticks since_epoch) {
     if (since_epoch < earliest || since_epoch > latest) return std::nullopt;
@@ -153,8 +149,6 @@ std::optional<DateTime> from_text(std::string_view text) {
     return in_range(wall - offset);
 }
 
-DateTime min_date() {
-    return clamped(-year_one_to_unix_epoch);
-}
+DateTime min_date() { return clamped(-year_one_to_unix_epoch); }
 
 }  // namespace hg::engine

@@ -61,15 +61,29 @@ float in_out_elastic(float t) {
 
 constexpr std::pair<std::string_view, Ease> names[] = {
     {"linear", Ease::Linear},
-    {"easeInQuad", Ease::InQuad}, {"easeOutQuad", Ease::OutQuad}, {"easeInOutQuad", Ease::InOutQuad},
-    {"easeInCubic", Ease::InCubic}, {"easeOutCubic", Ease::OutCubic}, {"easeInOutCubic", Ease::InOutCubic},
-    {"easeInQuart", Ease::InQuart}, {"easeOutQuart", Ease::OutQuart}, {"easeInOutQuart", Ease::InOutQuart},
-    {"easeInSine", Ease::InSine}, {"easeOutSine", Ease::OutSine}, {"easeInOutSine", Ease::InOutSine},
-    {"easeInExpo", Ease::InExpo}, {"easeOutExpo", Ease::OutExpo}, {"easeInOutExpo", Ease::InOutExpo},
-    {"easeInBack", Ease::InBack}, {"easeOutBack", Ease::OutBack}, {"easeInOutBack", Ease::InOutBack},
-    {"easeInBounce", Ease::InBounce}, {"easeOutBounce", Ease::OutBounce},
+    {"easeInQuad", Ease::InQuad},
+    {"easeOutQuad", Ease::OutQuad},
+    {"easeInOutQuad", Ease::InOutQuad},
+    {"easeInCubic", Ease::InCubic},
+    {"easeOutCubic", Ease::OutCubic},
+    {"easeInOutCubic", Ease::InOutCubic},
+    {"easeInQuart", Ease::InQuart},
+    {"easeOutQuart", Ease::OutQuart},
+    {"easeInOutQuart", Ease::InOutQuart},
+    {"easeInSine", Ease::InSine},
+    {"easeOutSine", Ease::OutSine},
+    {"easeInOutSine", Ease::InOutSine},
+    {"easeInExpo", Ease::InExpo},
+    {"easeOutExpo", Ease::OutExpo},
+    {"easeInOutExpo", Ease::InOutExpo},
+    {"easeInBack", Ease::InBack},
+    {"easeOutBack", Ease::OutBack},
+    {"easeInOutBack", Ease::InOutBack},
+    {"easeInBounce", Ease::InBounce},
+    {"easeOutBounce", Ease::OutBounce},
     {"easeInOutBounce", Ease::InOutBounce},
-    {"easeInElastic", Ease::InElastic}, {"easeOutElastic", Ease::OutElastic},
+    {"easeInElastic", Ease::InElastic},
+    {"easeOutElastic", Ease::OutElastic},
     {"easeInOutElastic", Ease::InOutElastic},
 };
 
@@ -77,33 +91,57 @@ constexpr std::pair<std::string_view, Ease> names[] = {
 
 float eased(Ease curve, float t) {
     switch (curve) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return in_power(t, 2);
-        case Ease::OutQuad: return out_power(t, 2);
-        case Ease::InOutQuad: return in_out_power(t, 2);
-        case Ease::InCubic: return in_power(t, 3);
-        case Ease::OutCubic: return out_power(t, 3);
-        case Ease::InOutCubic: return in_out_power(t, 3);
-        case Ease::InQuart: return in_power(t, 4);
-        case Ease::OutQuart: return out_power(t, 4);
-        case Ease::InOutQuart: return in_out_power(t, 4);
-        case Ease::InSine: return 1.0f - std::cos(t * pi / 2.0f);
-        case Ease::OutSine: return std::sin(t * pi / 2.0f);
-        case Ease::InOutSine: return (1.0f - std::cos(pi * t)) / 2.0f;
-        case Ease::InExpo: return in_expo(t);
-        case Ease::OutExpo: return out_expo(t);
-        case Ease::InOutExpo: return in_out_expo(t);
-        case Ease::InBack: return in_back(t);
-        case Ease::OutBack: return out_back(t);
-        case Ease::InOutBack: return in_out_back(t);
-        case Ease::InBounce: return 1.0f - out_bounce(1.0f - t);
-        case Ease::OutBounce: return out_bounce(t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return in_power(t, 2);
+        case Ease::OutQuad:
+            return out_power(t, 2);
+        case Ease::InOutQuad:
+            return in_out_power(t, 2);
+        case Ease::InCubic:
+            return in_power(t, 3);
+        case Ease::OutCubic:
+            return out_power(t, 3);
+        case Ease::InOutCubic:
+            return in_out_power(t, 3);
+        case Ease::InQuart:
+            return in_power(t, 4);
+        case Ease::OutQuart:
+            return out_power(t, 4);
+        case Ease::InOutQuart:
+            return in_out_power(t, 4);
+        case Ease::InSine:
+            return 1.0f - std::cos(t * pi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * pi / 2.0f);
+        case Ease::InOutSine:
+            return (1.0f - std::cos(pi * t)) / 2.0f;
+        case Ease::InExpo:
+            return in_expo(t);
+        case Ease::OutExpo:
+            return out_expo(t);
+        case Ease::InOutExpo:
+            return in_out_expo(t);
+        case Ease::InBack:
+            return in_back(t);
+        case Ease::OutBack:
+            return out_back(t);
+        case Ease::InOutBack:
+            return in_out_back(t);
+        case Ease::InBounce:
+            return 1.0f - out_bounce(1.0f - t);
+        case Ease::OutBounce:
+            return out_bounce(t);
         case Ease::InOutBounce:
             return t < 0.5f ? (1.0f - out_bounce(1.0f - 2.0f * t)) / 2.0f
                             : (1.0f + out_bounce(2.0f * t - 1.0f)) / 2.0f;
-        case Ease::InElastic: return in_elastic(t);
-        case Ease::OutElastic: return out_elastic(t);
-        case Ease::InOutElastic: return in_out_elastic(t);
+        case Ease::InElastic:
+            return in_elastic(t);
+        case Ease::OutElastic:
+            return out_elastic(t);
+        case Ease::InOutElastic:
+            return in_out_elastic(t);
     }
     return t;
 }

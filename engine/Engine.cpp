@@ -90,8 +90,8 @@ SceneObject& Engine::create_object(std::string name, SceneObject* parent) {
     return *object;
 }
 
-SceneObject& Engine::instantiate(const Template& recipe, const glm::vec3& position,
-                                 const glm::quat& rotation, SceneObject* parent) {
+SceneObject& Engine::instantiate(const Template& recipe, const glm::vec3& position, const glm::quat& rotation,
+                                 SceneObject* parent) {
     SceneObject* made = nullptr;
     build([&] {
         made = &recipe.build(*this);
@@ -109,7 +109,8 @@ void Engine::build(const std::function<void()>& builder) {
     auto pending = std::move(to_awaken_);
     to_awaken_.clear();
     for (Component* component : pending)
-        if (!component->destroyed_ && component->object().active_in_hierarchy()) component_activation(*component, true);
+        if (!component->destroyed_ && component->object().active_in_hierarchy())
+            component_activation(*component, true);
 }
 
 void Engine::register_component(Component& component) {
@@ -250,7 +251,8 @@ void Engine::resume(RoutineState& state) {
             parent.resume();
         }
     } catch (const std::exception& failure) {
-        log::error("routine \"{}\" of {} failed: {}", state.name, state.owner->object().name(), failure.what());
+        log::error("routine \"{}\" of {} failed: {}", state.name, state.owner->object().name(),
+                   failure.what());
         state.stopped = true;
     }
     state.running = false;
@@ -273,7 +275,9 @@ void Engine::schedule(Component& owner, std::string_view step, double delay, dou
 }
 
 void Engine::cancel_scheduled(const Component& owner, std::string_view step) {
-    std::erase_if(steps_, [&](const ScheduledStep& s) { return s.owner == &owner && (step.empty() || s.step == step); });
+    std::erase_if(steps_, [&](const ScheduledStep& s) {
+        return s.owner == &owner && (step.empty() || s.step == step);
+    });
 }
 
 bool Engine::is_scheduled(const Component& owner, std::string_view step) const {
@@ -288,7 +292,8 @@ void Engine::run_due_steps() {
         auto due = steps_.end();
         for (auto it = steps_.begin(); it != steps_.end(); ++it) {
             if (it->order >= scheduled_before || it->due > time_.time() + time_tolerance) continue;
-            if (due == steps_.end() || std::tie(it->due, it->order) < std::tie(due->due, due->order)) due = it;
+            if (due == steps_.end() || std::tie(it->due, it->order) < std::tie(due->due, due->order))
+                due = it;
         }
         if (due == steps_.end()) return;
         Component* owner = due->owner;
@@ -430,7 +435,8 @@ void Engine::mark_to_survive(SceneObject& root) {
 std::vector<SceneObject*> Engine::live_objects(bool include_inactive) const {
     std::vector<SceneObject*> live;
     for (const auto& object : objects_)
-        if (!object->destroyed_ && (include_inactive || object->active_in_hierarchy())) live.push_back(object.get());
+        if (!object->destroyed_ && (include_inactive || object->active_in_hierarchy()))
+            live.push_back(object.get());
     return live;
 }
 

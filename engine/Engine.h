@@ -16,16 +16,16 @@
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
-#include "engine/Template.h"
 #include "engine/SettingsStore.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "engine/animation/Animators.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/Tweens.h"
-#include "engine/ui/Gui.h"
-#include "engine/ui/Ui.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/AdvertService.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Ui.h"
 
 namespace hg::engine {
 
@@ -82,7 +82,8 @@ public:
     // wait until the whole tree is there, so its builder can set fields first.
     SceneObject& create_object(std::string name, SceneObject* parent = nullptr);
     SceneObject& instantiate(const Template& recipe, const glm::vec3& position = {},
-                             const glm::quat& rotation = glm::quat{1, 0, 0, 0}, SceneObject* parent = nullptr);
+                             const glm::quat& rotation = glm::quat{1, 0, 0, 0},
+                             SceneObject* parent = nullptr);
     void build(const std::function<void()>& builder);
     void destroy(SceneObject& object);
     void destroy_after(SceneObject& object, double delay);

@@ -67,9 +67,7 @@ void Input::end_touch(int id) {
     pending_.push_back({ContactEvent::Kind::End, id, {}});
 }
 
-const Touch* Input::find_touch(int id) const {
-    return find_in(touches_, id);
-}
+const Touch* Input::find_touch(int id) const { return find_in(touches_, id); }
 
 void Input::move_pointer(glm::vec2 position) {
     fed_pointer_position_ = position;
@@ -201,9 +199,7 @@ void Input::hold_axis(const void* holder, std::string_view name, float value) {
     claim_axis(holder, name, value, true);
 }
 
-void Input::block_axis(const void* holder, std::string_view name) {
-    claim_axis(holder, name, 0.0f, false);
-}
+void Input::block_axis(const void* holder, std::string_view name) { claim_axis(holder, name, 0.0f, false); }
 
 void Input::release_axes(const void* holder) {
     std::erase_if(claims_, [holder](const AxisClaim& claim) { return claim.holder == holder; });

@@ -11,7 +11,8 @@ namespace {
 constexpr std::size_t recent_lines = 512;
 
 struct Sinks {
-    std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console =
+        std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> recent;
     std::shared_ptr<spdlog::logger> logger;
 

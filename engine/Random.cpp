@@ -3,7 +3,9 @@
 namespace hg::engine {
 
 Random::Random(std::optional<std::uint64_t> seed)
-    : generator_(seed ? *seed : (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()) {}
+    : generator_(seed ? *seed
+                      : (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()) {
+}
 
 int Random::range(int min, int max_exclusive) {
     if (max_exclusive <= min) return min;

@@ -17,7 +17,17 @@ struct RoutineState;
 // game or real seconds, the next frame, a condition and another routine are checked after the
 // frame hooks; a physics step after each step; the end of the frame last.
 struct Wait {
-    enum class Kind { Nothing, GameSeconds, RealSeconds, NextFrame, PhysicsStep, EndOfFrame, Until, Child, Other };
+    enum class Kind {
+        Nothing,
+        GameSeconds,
+        RealSeconds,
+        NextFrame,
+        PhysicsStep,
+        EndOfFrame,
+        Until,
+        Child,
+        Other
+    };
     Kind kind = Kind::Nothing;
     double until = 0.0;
     std::int64_t after_frame = 0;
@@ -36,7 +46,9 @@ public:
         std::coroutine_handle<promise_type> parent;
         std::coroutine_handle<promise_type> child;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}

@@ -20,7 +20,8 @@ void SceneObject::set_active(bool active) {
     if (active_self_ == active) return;
     bool was_active = active_in_hierarchy();
     active_self_ = active;
-    if (bool now_active = active_in_hierarchy(); now_active != was_active) on_hierarchy_activation(now_active);
+    if (bool now_active = active_in_hierarchy(); now_active != was_active)
+        on_hierarchy_activation(now_active);
 }
 
 void SceneObject::on_hierarchy_activation(bool active) {
@@ -56,7 +57,8 @@ void SceneObject::set_parent(SceneObject* parent, bool keep_world_pose) {
         transform_.set_position(position);
         transform_.set_rotation(rotation);
     }
-    if (bool now_active = active_in_hierarchy(); now_active != was_active) on_hierarchy_activation(now_active);
+    if (bool now_active = active_in_hierarchy(); now_active != was_active)
+        on_hierarchy_activation(now_active);
 }
 
 SceneObject* SceneObject::find_child(std::string_view path) const {

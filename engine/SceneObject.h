@@ -106,7 +106,8 @@ template <class T>
 std::vector<T*> SceneObject::get_components() const {
     std::vector<T*> found;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_) found.push_back(typed);
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyed_)
+            found.push_back(typed);
     return found;
 }
 

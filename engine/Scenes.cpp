@@ -2,7 +2,9 @@
 
 namespace hg::engine {
 
-void SceneRegistry::add(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneRegistry::add(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 bool SceneRegistry::contains(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 

@@ -13,13 +13,16 @@ namespace hg::engine {
 namespace {
 
 constexpr const char* table_sql =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+    "('int','float','string')), "
     "value NOT NULL)";
 
 // A statement that finalizes itself.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) == SQLITE_OK; }
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) == SQLITE_OK;
+    }
     ~Statement() { sqlite3_finalize(statement_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -32,7 +35,9 @@ private:
     bool ok_ = false;
 };
 
-bool execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool execute(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::string text_column(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
@@ -87,7 +92,8 @@ void SettingsStore::open_or_recover() {
         std::filesystem::path companion_aside = aside;
         companion_aside += suffix;
         std::error_code ignored;
-        if (std::filesystem::exists(companion, ignored)) std::filesystem::rename(companion, companion_aside, ignored);
+        if (std::filesystem::exists(companion, ignored))
+            std::filesystem::rename(companion, companion_aside, ignored);
     }
     if (failure) {
         log::error("settings file {} is damaged and cannot be moved aside ({}); settings stay in memory",
@@ -97,7 +103,8 @@ void SettingsStore::open_or_recover() {
         return;
     }
     moved_aside_ = aside;
-    log::warn("settings file {} was damaged; moved it to {} and starting fresh", file_.string(), aside.string());
+    log::warn("settings file {} was damaged; moved it to {} and starting fresh", file_.string(),
+              aside.string());
     if (!open_and_load()) {
         log::error("cannot create a new settings file {}; settings stay in memory", file_.string());
         close();
@@ -112,7 +119,8 @@ bool SettingsStore::open_and_load() {
         std::filesystem::create_directories(file_.parent_path(), ignored);
     }
     std::string target = file_.empty() ? std::string{":memory:"} : file_.string();
-    if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(target.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db_, 2000);
     // Each write commits atomically through the write-ahead log; a killed process keeps
@@ -120,7 +128,8 @@ bool SettingsStore::open_and_load() {
     if (!execute(db_, "PRAGMA journal_mode=WAL") || !execute(db_, "PRAGMA synchronous=NORMAL")) return false;
     {
         Statement check(db_, "PRAGMA quick_check");
-        if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW || text_column(check.get(), 0) != "ok") return false;
+        if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW || text_column(check.get(), 0) != "ok")
+            return false;
     }
     bool empty = false;
     if (!has_expected_layout(db_, empty)) return false;
@@ -178,12 +187,15 @@ std::string SettingsStore::get_string(std::string_view key, std::string_view fal
 
 void SettingsStore::set_int(std::string_view key, std::int32_t value) { write(key, value); }
 void SettingsStore::set_float(std::string_view key, float value) { write(key, value); }
-void SettingsStore::set_string(std::string_view key, std::string_view value) { write(key, std::string{value}); }
+void SettingsStore::set_string(std::string_view key, std::string_view value) {
+    write(key, std::string{value});
+}
 
 void SettingsStore::write(std::string_view key, const Value& value) {
     values_[std::string{key}] = value;
-    Statement upsert(db_, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                          "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    Statement upsert(db_,
+                     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
     if (!upsert.ok()) {
         log::error("settings: cannot prepare the write of \"{}\": {}", key, sqlite3_errmsg(db_));
         return;
@@ -201,7 +213,8 @@ void SettingsStore::write(std::string_view key, const Value& value) {
                 sqlite3_bind_double(statement, 3, typed);
             } else {
                 sqlite3_bind_text(statement, 2, "string", -1, SQLITE_STATIC);
-                sqlite3_bind_text(statement, 3, typed.data(), static_cast<int>(typed.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(statement, 3, typed.data(), static_cast<int>(typed.size()),
+                                  SQLITE_TRANSIENT);
             }
         },
         value);
@@ -219,12 +232,14 @@ void SettingsStore::delete_key(std::string_view key) {
 
 void SettingsStore::delete_all() {
     values_.clear();
-    if (!execute(db_, "DELETE FROM prefs")) log::error("settings: deleting every key failed: {}", sqlite3_errmsg(db_));
+    if (!execute(db_, "DELETE FROM prefs"))
+        log::error("settings: deleting every key failed: {}", sqlite3_errmsg(db_));
 }
 
 void SettingsStore::save() {
     if (!db_ || file_.empty()) return;
-    if (!execute(db_, "PRAGMA wal_checkpoint(FULL)")) log::error("settings: saving failed: {}", sqlite3_errmsg(db_));
+    if (!execute(db_, "PRAGMA wal_checkpoint(FULL)"))
+        log::error("settings: saving failed: {}", sqlite3_errmsg(db_));
 }
 
 }  // namespace hg::engine

@@ -64,7 +64,9 @@ void Transform::set_rotation(const glm::quat& world) {
 glm::vec3 Transform::euler_angles() const { return euler_degrees_from_quat(rotation()); }
 void Transform::set_euler_angles(const glm::vec3& degrees) { set_rotation(quat_from_euler_degrees(degrees)); }
 glm::vec3 Transform::local_euler_angles() const { return euler_degrees_from_quat(local_rotation); }
-void Transform::set_local_euler_angles(const glm::vec3& degrees) { local_rotation = quat_from_euler_degrees(degrees); }
+void Transform::set_local_euler_angles(const glm::vec3& degrees) {
+    local_rotation = quat_from_euler_degrees(degrees);
+}
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3{0, 0, 1}; }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3{1, 0, 0}; }

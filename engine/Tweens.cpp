@@ -23,9 +23,7 @@ glm::vec3 with_axes(const glm::vec3& base, const glm::vec3& replacement, glm::bv
             axes.z ? replacement.z : base.z};
 }
 
-bool loops(const TweenState& state) {
-    return state.cycles != 0 && state.duration > 0.0;
-}
+bool loops(const TweenState& state) { return state.cycles != 0 && state.duration > 0.0; }
 
 // Where the tween stands, 0 at its start value and 1 at its target, before easing.
 float progress_at(const TweenState& state, double elapsed) {

@@ -18,7 +18,8 @@ public:
     engine::Ease easetype = engine::Ease::Linear;
 
     // Ignored (with a log line) for an index that names no place.
-    void MoveToPostion(int index, bool deactivate = false, float delay = 0.0f, std::function<void()> done = {});
+    void MoveToPostion(int index, bool deactivate = false, float delay = 0.0f,
+                       std::function<void()> done = {});
     void InAnimation() { MoveToPostion(0); }
     void OutAnimation() { MoveToPostion(1); }
 

@@ -23,7 +23,8 @@ void BlinkScript::on_enable() {
 engine::Routine BlinkScript::blink() {
     for (;;) {
         co_await engine::wait_seconds(BlinkTime);
-        if (auto* renderer = object().get_component<engine::MeshRenderer>()) renderer->set_enabled(!renderer->enabled());
+        if (auto* renderer = object().get_component<engine::MeshRenderer>())
+            renderer->set_enabled(!renderer->enabled());
     }
 }
 

@@ -10,7 +10,8 @@ constexpr double copy_interval = 0.3;
 }
 
 void CopyTextOnEnable::ForceUpdateAll() {
-    for (auto* mirror : engine::Engine::current().find_objects_of_type<CopyTextOnEnable>()) mirror->copy_text();
+    for (auto* mirror : engine::Engine::current().find_objects_of_type<CopyTextOnEnable>())
+        mirror->copy_text();
 }
 
 // Leaving the object inactive stops the routine, and with it the repetition.

@@ -109,7 +109,9 @@ void give_key_in_key_levels() {
 
 const char* gameplay_scene() { return Constants::SelectedGameMode == Mode::RIOT ? riot_scene : escape_scene; }
 
-void count_game_played() { PreferenceManager::set_times_game_played(PreferenceManager::times_game_played() + 1); }
+void count_game_played() {
+    PreferenceManager::set_times_game_played(PreferenceManager::times_game_played() + 1);
+}
 
 // A turn about the vertical axis by more than a half turn, which a rotation tween would take
 // the short way round.
@@ -179,7 +181,8 @@ void HudScript::request_interstitial() {
 }
 
 void HudScript::update() {
-    if (engine().input().back_pressed() && missionStarted && !levelOver && !Methods::isPaused()) onBackPause();
+    if (engine().input().back_pressed() && missionStarted && !levelOver && !Methods::isPaused())
+        onBackPause();
     if (!timer_bar_running_) return;
     i_timerBar -= engine().time().delta() * rate;
     set_fill(TimerSprite, std::max(i_timerBar, 0.0f));
@@ -223,7 +226,8 @@ engine::Routine HudScript::countdown() {
     while (TimeToComplete_Timer >= 0) {
         set_text(timerText, minutes_seconds(TimeToComplete_Timer));
         --TimeToComplete_Timer;
-        if (TimeToComplete_Timer <= tick_from_seconds && Constants::isGameOver) play(SoundManager::Sound::TickTickSound);
+        if (TimeToComplete_Timer <= tick_from_seconds && Constants::isGameOver)
+            play(SoundManager::Sound::TickTickSound);
         co_await engine::wait_seconds(1);
     }
     if (Constants::isGameOver) gameOver();
@@ -242,7 +246,8 @@ void HudScript::onHealthPicked(int val) {
         engine::log::warn("HudScript: no player health for a health pick-up");
         return;
     }
-    if (health->health != 0.0f && health->health < health->TotalHealth()) health->health += static_cast<float>(val);
+    if (health->health != 0.0f && health->health < health->TotalHealth())
+        health->health += static_cast<float>(val);
     if (health->TotalHealth() > 0.0f) set_fill(healthBar, health->health / health->TotalHealth());
 }
 
@@ -293,13 +298,14 @@ void HudScript::Showreward2() { start_video(true); }
 
 void HudScript::start_video(bool second_handler) {
     engine::Ref<HudScript> self{this};
-    start_routine(wait_and_show_rewarded([self, second_handler](bool completed, const std::string& advertiser) {
-        if (!self) return;
-        if (second_handler)
-            self->CompleteMethod1(completed, advertiser);
-        else
-            self->CompleteMethod(completed, advertiser);
-    }));
+    start_routine(
+        wait_and_show_rewarded([self, second_handler](bool completed, const std::string& advertiser) {
+            if (!self) return;
+            if (second_handler)
+                self->CompleteMethod1(completed, advertiser);
+            else
+                self->CompleteMethod(completed, advertiser);
+        }));
 }
 
 void HudScript::CompleteMethod(bool completed, const std::string& advertiser) {
@@ -307,7 +313,9 @@ void HudScript::CompleteMethod(bool completed, const std::string& advertiser) {
     if (completed) OnReviveYes();
 }
 
-void HudScript::CompleteMethod1(bool completed, const std::string& advertiser) { CompleteMethod(completed, advertiser); }
+void HudScript::CompleteMethod1(bool completed, const std::string& advertiser) {
+    CompleteMethod(completed, advertiser);
+}
 
 void HudScript::OnReviveNo() {
     show(reviveScreen, false);
@@ -484,7 +492,8 @@ void HudScript::pay_level_reward() {
         PreferenceManager::setEscapeLevel(level + 1);
     if (Constants::SelectedGameMode != Mode::RIOT) return;
     if (PreferenceManager::getRiotLevel() == level) PreferenceManager::setRiotLevel(level + 1);
-    if (level > last_episode1_level) PreferenceManager::set_episode2_level(PreferenceManager::episode2_level() + 1);
+    if (level > last_episode1_level)
+        PreferenceManager::set_episode2_level(PreferenceManager::episode2_level() + 1);
 }
 
 engine::Routine HudScript::won_level_sequence() {
@@ -497,7 +506,8 @@ engine::Routine HudScript::won_level_sequence() {
             engine().time().set_time_scale(won_time_scale);
         rig->set_active(true);
         engine::Time* time = &engine().time();
-        spin_about_vertical(*rig, won_camera_turn, won_camera_seconds, [time] { time->set_time_scale(1.0f); });
+        spin_about_vertical(*rig, won_camera_turn, won_camera_seconds,
+                            [time] { time->set_time_scale(1.0f); });
     }
     co_await engine::wait_seconds(result_panel_delay);
     const int xp_level = PreferenceManager::getXP_LEVEL();

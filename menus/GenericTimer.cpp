@@ -43,7 +43,8 @@ void GenericTimer::resume() {
     secondsPlayed = progress * maxSecToCompleteTimer;
     const engine::DateTime closed = PreferenceManager::getGameCloseTime();
     if (closed != engine::min_date())
-        secondsPlayed += static_cast<float>(std::chrono::duration<double>(engine().time().now() - closed).count());
+        secondsPlayed +=
+            static_cast<float>(std::chrono::duration<double>(engine().time().now() - closed).count());
     play_for(0.0f);
 }
 

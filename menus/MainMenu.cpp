@@ -58,9 +58,12 @@ void MainMenu::set_up() {
     PreferenceManager::setitemBought(Constants::StoreItem::Item1);
     PreferenceManager::setCharBought(Constants::StoreItem::Item1);
     PreferenceManager::setClothBought(Constants::StoreItem::Item1);
-    if (PreferenceManager::getItemEquipped() == 0) PreferenceManager::setItemEquipped(Constants::StoreItem::Item1);
-    if (PreferenceManager::getCharEquipped() == 0) PreferenceManager::setCharEquipped(Constants::StoreItem::Item1);
-    if (PreferenceManager::getClothEquipped() == 0) PreferenceManager::setClothEquipped(Constants::StoreItem::Item1);
+    if (PreferenceManager::getItemEquipped() == 0)
+        PreferenceManager::setItemEquipped(Constants::StoreItem::Item1);
+    if (PreferenceManager::getCharEquipped() == 0)
+        PreferenceManager::setCharEquipped(Constants::StoreItem::Item1);
+    if (PreferenceManager::getClothEquipped() == 0)
+        PreferenceManager::setClothEquipped(Constants::StoreItem::Item1);
     Constants::level = PreferenceManager::getXP_LEVEL();
     if (auto* button = StoreButton.get())
         engine().tweens().rotate_local_x(*button, 0.0f, 2.0f).ease(engine::Ease::OutBounce);
@@ -118,7 +121,8 @@ void MainMenu::onStorePressed() {
     if (currentView == View::MODES) move(LevelsMain, 1);
     close_menu_ad();
     for (const Object* button : {&StoreButton, &LeaderBoardButton})
-        if (auto* turning = button->get()) engine().tweens().rotate_local_x(*turning, store_button_turned, 1.0f);
+        if (auto* turning = button->get())
+            engine().tweens().rotate_local_x(*turning, store_button_turned, 1.0f);
     currentView = View::STORE;
     move(BackButton, 0);
     set_active(SetButton, false);
@@ -134,36 +138,38 @@ void MainMenu::OnBackButtonPressed() {
         return;
     }
     switch (currentView) {
-    case View::START:
-        engine().quit_application();
-        break;
-    case View::STORE:
-        if (auto* preview = player ? player->get_component<Controller3DExample1>() : nullptr) preview->refreshWeapon();
-        move(BackButton, 1);
-        set_active(SetButton, true);
-        currentView = View::START;
-        show_start_view(true);
-        for (const Object* button : {&StoreButton, &LeaderBoardButton})
-            if (auto* turning = button->get())
-                engine().tweens().rotate_local_x(*turning, 0.0f, 1.0f).ease(engine::Ease::OutBounce);
-        move(StoreScreen, 1);
-        start_routine(preview_attack());
-        if (auto* overlay = WeaponLockingItem.get()) engine().tweens().move_local_x(*overlay, item_overlay_away_x, 0.25f);
-        break;
-    case View::LEVELS:
-        currentView = View::MODES;
-        move(RiotLevelScreen, 1);
-        move(Episode2LevelScreen, 1);
-        move(LevelsMain, 0);
-        break;
-    case View::MODES:
-        if (auto* turning = door.get()) engine().tweens().rotate_local_y(*turning, 0.0f, 1.0f);
-        currentView = View::START;
-        move(LevelsMain, 1);
-        show_start_view(true);
-        move(BackButton, 1);
-        set_active(SetButton, true);
-        break;
+        case View::START:
+            engine().quit_application();
+            break;
+        case View::STORE:
+            if (auto* preview = player ? player->get_component<Controller3DExample1>() : nullptr)
+                preview->refreshWeapon();
+            move(BackButton, 1);
+            set_active(SetButton, true);
+            currentView = View::START;
+            show_start_view(true);
+            for (const Object* button : {&StoreButton, &LeaderBoardButton})
+                if (auto* turning = button->get())
+                    engine().tweens().rotate_local_x(*turning, 0.0f, 1.0f).ease(engine::Ease::OutBounce);
+            move(StoreScreen, 1);
+            start_routine(preview_attack());
+            if (auto* overlay = WeaponLockingItem.get())
+                engine().tweens().move_local_x(*overlay, item_overlay_away_x, 0.25f);
+            break;
+        case View::LEVELS:
+            currentView = View::MODES;
+            move(RiotLevelScreen, 1);
+            move(Episode2LevelScreen, 1);
+            move(LevelsMain, 0);
+            break;
+        case View::MODES:
+            if (auto* turning = door.get()) engine().tweens().rotate_local_y(*turning, 0.0f, 1.0f);
+            currentView = View::START;
+            move(LevelsMain, 1);
+            show_start_view(true);
+            move(BackButton, 1);
+            set_active(SetButton, true);
+            break;
     }
 }
 
@@ -318,14 +324,14 @@ MainMenu::Panel MainMenu::screen_left_for_level() const {
     using Mode = Constants::GAME_MODE;
     const int level = Constants::Selected_Level;
     switch (Constants::SelectedGameMode) {
-    case Mode::RIOT:
-        if (level <= 10) return RiotLevelScreen;
-        if (level <= 20) return Episode2LevelScreen;
-        return {};
-    case Mode::SURVIVAL:
-        return LevelsMain;
-    case Mode::ESCAPE:
-        return {};
+        case Mode::RIOT:
+            if (level <= 10) return RiotLevelScreen;
+            if (level <= 20) return Episode2LevelScreen;
+            return {};
+        case Mode::SURVIVAL:
+            return LevelsMain;
+        case Mode::ESCAPE:
+            return {};
     }
     return {};
 }
@@ -334,7 +340,8 @@ void MainMenu::start_level_load() { start_routine(level_load()); }
 
 engine::Routine MainMenu::level_load() {
     engine::log::info("the preview character's walking door is not built yet");
-    if (auto* preview = player ? player->get_component<Controller3DExample1>() : nullptr) preview->togglePosition();
+    if (auto* preview = player ? player->get_component<Controller3DExample1>() : nullptr)
+        preview->togglePosition();
     set_active(fadeEffect, true);
     co_await engine::wait_seconds(door_walk_seconds);
     Constants::isDoorOpen = false;
@@ -428,7 +435,8 @@ void MainMenu::show_experience_level() {
     const int level = PreferenceManager::getXP_LEVEL();
     set_text(levelNumber, std::to_string(level));
     if (auto* bar = levelBar.get())
-        bar->fill_amount = std::min(1.0f, static_cast<float>(level) / static_cast<float>(experience_bar_levels));
+        bar->fill_amount =
+            std::min(1.0f, static_cast<float>(level) / static_cast<float>(experience_bar_levels));
 }
 
 void MainMenu::show_start_view(bool shown) {

@@ -31,8 +31,8 @@ public:
     using Label = engine::Ref<engine::Text>;
 
     Object ModeObj, fadeEffect, door, player, StorePrefab;
-    Panel StoreScreen, BackButton, Energy, LevelsMain, LevelScreen, RiotLevelScreen, Episode2LevelScreen, RateUs,
-        Level11PopUp, LevelUp, IAPScreen;
+    Panel StoreScreen, BackButton, Energy, LevelsMain, LevelScreen, RiotLevelScreen, Episode2LevelScreen,
+        RateUs, Level11PopUp, LevelUp, IAPScreen;
     Object StoreButton, PlayButton, LeaderBoardButton, BottomBar, SetButton, VideoButton;
     engine::Ref<engine::Button> energyFillButton, RewardedVideoButton;
     engine::Ref<engine::Animator> anim, playerAnim;

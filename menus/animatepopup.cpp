@@ -16,8 +16,8 @@ void animatepopup::start() {
 engine::Routine animatepopup::loop_positions() {
     for (;;) {
         const auto count = static_cast<int>(positions.size());
-        engine().tweens().move_local(object(), positions[static_cast<std::size_t>((index % count + count) % count)],
-                                     interval);
+        engine().tweens().move_local(
+            object(), positions[static_cast<std::size_t>((index % count + count) % count)], interval);
         co_await engine::wait_seconds(interval);
         ++index;
     }

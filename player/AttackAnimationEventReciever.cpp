@@ -80,9 +80,7 @@ void AttackAnimationEventReciever::OnDownDefenseEnd() {
     }
 }
 
-void AttackAnimationEventReciever::playAttackSound() {
-    Methods::playSound(swingSound.get());
-}
+void AttackAnimationEventReciever::playAttackSound() { Methods::playSound(swingSound.get()); }
 
 void AttackAnimationEventReciever::disableWeaponObject() {
     auto* hand = weapon.get();

@@ -8,8 +8,6 @@ void BloodSplatScript::awake() {
     register_step("recycleSplat", [this] { ObjectPool::Recycle(object()); });
 }
 
-void BloodSplatScript::playSplat() {
-    schedule("recycleSplat", recycleTime);
-}
+void BloodSplatScript::playSplat() { schedule("recycleSplat", recycleTime); }
 
 }  // namespace hg

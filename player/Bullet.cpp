@@ -24,9 +24,7 @@ void Bullet::onSpawn(bool pIsPlayerBullet, float pDamage) {
     travelledDistance = 0.0f;
 }
 
-void Bullet::fire() {
-    start_routine(straight_flight());
-}
+void Bullet::fire() { start_routine(straight_flight()); }
 
 void Bullet::startFollowShot(engine::SceneObject* pTarget, float speed, float tol) {
     target = pTarget;
@@ -51,13 +49,9 @@ void Bullet::calculateProjectile() {
     lastAngle = angle;
 }
 
-void Bullet::on_disable() {
-    stop_all_routines();
-}
+void Bullet::on_disable() { stop_all_routines(); }
 
-bool Bullet::target_gone() const {
-    return !target || !target->active_in_hierarchy();
-}
+bool Bullet::target_gone() const { return !target || !target->active_in_hierarchy(); }
 
 void Bullet::burst_and_return() {
     if (explosion) ObjectPool::Spawn(*explosion, transform().position());

@@ -19,9 +19,7 @@ void BulletControllerBase::awake() {
     register_step("DestroyBullet", [this] { engine().destroy(object()); });
 }
 
-void BulletControllerBase::start() {
-    schedule("DestroyBullet", rules_.lifetime);
-}
+void BulletControllerBase::start() { schedule("DestroyBullet", rules_.lifetime); }
 
 void BulletControllerBase::on_collision_enter(const engine::Collision& collision) {
     // Removing the bullet takes its collider out of the world at once, so a second contact of

@@ -10,9 +10,7 @@ void BulletShell::awake() {
     register_message("Bullet", [this] { Bullet(); });
 }
 
-void BulletShell::start() {
-    speed = ejection_speed;
-}
+void BulletShell::start() { speed = ejection_speed; }
 
 void BulletShell::Bullet() {
     if (!bulletShell) {

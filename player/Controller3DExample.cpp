@@ -84,9 +84,11 @@ void Controller3DExample::start() {
 
 void Controller3DExample::take_weapon_in_hand() {
     std::int64_t item = PreferenceManager::getItemEquipped();
-    if (Constants::retryWithPromoTank && Constants::discountedWeaponInfo) item = Constants::discountedWeaponInfo->id;
+    if (Constants::retryWithPromoTank && Constants::discountedWeaponInfo)
+        item = Constants::discountedWeaponInfo->id;
     const std::int64_t index = item - 1;
-    if (index < 0 || index >= static_cast<std::int64_t>(weapons.size()) || !weapons[static_cast<std::size_t>(index)]) {
+    if (index < 0 || index >= static_cast<std::int64_t>(weapons.size()) ||
+        !weapons[static_cast<std::size_t>(index)]) {
         engine::log::warn("no hand weapon for store item {} ({} weapons)", item, weapons.size());
         return;
     }

@@ -12,7 +12,8 @@ namespace hg {
 namespace {
 
 // Shows item `number` (1-based) of the array and hides the others; 0 or less shows nothing new.
-void show_only(const std::vector<engine::Ref<engine::SceneObject>>& items, int number, std::string_view what) {
+void show_only(const std::vector<engine::Ref<engine::SceneObject>>& items, int number,
+               std::string_view what) {
     const int index = number - 1;
     if (index < 0) return;
     if (static_cast<std::size_t>(index) >= items.size()) {

@@ -6,13 +6,9 @@
 namespace hg {
 
 // Covers both a fresh start and a reuse from the pool.
-void DestroyBullet::on_enable() {
-    playAnim();
-}
+void DestroyBullet::on_enable() { playAnim(); }
 
-void DestroyBullet::playAnim() {
-    creationTime = static_cast<float>(engine().time().time());
-}
+void DestroyBullet::playAnim() { creationTime = static_cast<float>(engine().time().time()); }
 
 void DestroyBullet::update() {
     if (engine().time().time() - creationTime > lifeTime) ObjectPool::Recycle(object());

@@ -4,8 +4,6 @@
 
 namespace hg {
 
-void DestroyBulletImpact::start() {
-    engine().destroy_after(object(), lifetime);
-}
+void DestroyBulletImpact::start() { engine().destroy_after(object(), lifetime); }
 
 }  // namespace hg

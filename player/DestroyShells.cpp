@@ -4,8 +4,6 @@
 
 namespace hg {
 
-void DestroyShells::start() {
-    engine().destroy_after(object(), lifetime);
-}
+void DestroyShells::start() { engine().destroy_after(object(), lifetime); }
 
 }  // namespace hg

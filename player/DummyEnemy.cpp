@@ -38,17 +38,11 @@ void DummyEnemy::awake() {
     register_step("TakeEnemyToIdle", [this] { TakeEnemyToIdle(); });
 }
 
-void DummyEnemy::DisableSneakMode() {
-    schedule("TakeEnemyToIdle", idle_delay);
-}
+void DummyEnemy::DisableSneakMode() { schedule("TakeEnemyToIdle", idle_delay); }
 
-void DummyEnemy::PlayBodayFallingSound() {
-    play(SoundManager::Sound::BodayFallingSound);
-}
+void DummyEnemy::PlayBodayFallingSound() { play(SoundManager::Sound::BodayFallingSound); }
 
-void DummyEnemy::PlayNeckBreakingSound() {
-    play(SoundManager::Sound::NeckBreakingSound);
-}
+void DummyEnemy::PlayNeckBreakingSound() { play(SoundManager::Sound::NeckBreakingSound); }
 
 void DummyEnemy::TakeEnemyToIdle() {
     drop_reward();

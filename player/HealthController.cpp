@@ -119,7 +119,8 @@ engine::Routine HealthController::hit_reaction() {
 
 void HealthController::die_as_enemy() {
     if (auto* anim = animator()) anim->apply_root_motion = true;
-    if (auto* receiver = object().get_component<AttackAnimationEventReciever>()) receiver->disableWeaponObject();
+    if (auto* receiver = object().get_component<AttackAnimationEventReciever>())
+        receiver->disableWeaponObject();
     playSound(hitSound);
     playSound(hitVoice);
     schedule("PlayEnemyDeathSound", 0.0);
@@ -155,9 +156,7 @@ void HealthController::playWalkSound() {
     if (!footsteps.name.empty()) playSound(footsteps);
 }
 
-void HealthController::playAttackSound() {
-    playSound(attackSound);
-}
+void HealthController::playAttackSound() { playSound(attackSound); }
 
 engine::Animator* HealthController::animator() const {
     if (auto* own = object().get_component<engine::Animator>()) return own;

@@ -15,9 +15,7 @@ constexpr glm::vec4 bar_color{0.85f, 0.15f, 0.12f, 1.0f};
 
 }  // namespace
 
-void HealthScript::setHealth(float p) {
-    health = std::max(p, 0.0f);
-}
+void HealthScript::setHealth(float p) { health = std::max(p, 0.0f); }
 
 void HealthScript::on_gui() {
     if (Constants::isGameOver) return;

@@ -30,9 +30,7 @@ void PlainEvent::raise() const {
         if (listener) listener();
 }
 
-void PlayerScript::start() {
-    self.reset(object().get_component<engine::NavMeshAgent>());
-}
+void PlayerScript::start() { self.reset(object().get_component<engine::NavMeshAgent>()); }
 
 void PlayerScript::update() {
     offsetForShake = -offsetForShake;
@@ -54,7 +52,8 @@ engine::Routine PlayerScript::hit_effect() {
 void PlayerScript::gameoverFunctionality() {
     isDead = true;
     LMC::gameplayOver = true;
-    if (LMC::currentLevelData && LMC::currentLevelData->missionType == LevelData::MissionType::StandAndDeliver) {
+    if (LMC::currentLevelData &&
+        LMC::currentLevelData->missionType == LevelData::MissionType::StandAndDeliver) {
         show(guns, false);
         engine().tweens().rotate_local(object(), death_pose_degrees, DEATH_TWEEN_TIME);
     }
@@ -64,7 +63,8 @@ void PlayerScript::gameoverFunctionality() {
 void PlayerScript::enableShield() {
     if (isShieldEnabled) return;
     isShieldEnabled = true;
-    if (auto* bubble = shield.get()) engine().tweens().scale_local(*bubble, glm::vec3{1.0f}, SHIELD_TWEEN_TIME);
+    if (auto* bubble = shield.get())
+        engine().tweens().scale_local(*bubble, glm::vec3{1.0f}, SHIELD_TWEEN_TIME);
     spin_ = start_routine(spin_shield());
     start_routine(shield_lifetime());
 }
@@ -72,7 +72,8 @@ void PlayerScript::enableShield() {
 engine::Routine PlayerScript::shield_lifetime() {
     co_await engine::wait_seconds(PreferenceManager::getInvisiabilityLevel() + SHIELD_OFFSET_TIME);
     isShieldEnabled = false;
-    if (auto* bubble = shield.get()) engine().tweens().scale_local(*bubble, glm::vec3{0.0f}, SHIELD_TWEEN_TIME);
+    if (auto* bubble = shield.get())
+        engine().tweens().scale_local(*bubble, glm::vec3{0.0f}, SHIELD_TWEEN_TIME);
     stop_routine(spin_);
     OnShieldDisaled.raise();
 }
@@ -84,14 +85,13 @@ engine::Routine PlayerScript::spin_shield() {
         if (auto* bubble = shield.get()) {
             const float degrees = shield_spin_degrees_per_second * engine().time().delta();
             bubble->transform().local_rotation =
-                glm::angleAxis(glm::radians(degrees), glm::vec3{0.0f, 1.0f, 0.0f}) * bubble->transform().local_rotation;
+                glm::angleAxis(glm::radians(degrees), glm::vec3{0.0f, 1.0f, 0.0f}) *
+                bubble->transform().local_rotation;
         }
     }
 }
 
-void PlayerScript::showGuns() {
-    updatePlayerDetails();
-}
+void PlayerScript::showGuns() { updatePlayerDetails(); }
 
 void PlayerScript::updatePlayerDetails() {
     show(guns, true);
@@ -118,17 +118,11 @@ void PlayerScript::directStart(const glm::vec3& position) {
     engine::log::info("radar is not built yet");
 }
 
-void PlayerScript::onSeeAtEnemyEnd() {
-    engine::log::info("look control is not built yet");
-}
+void PlayerScript::onSeeAtEnemyEnd() { engine::log::info("look control is not built yet"); }
 
-void PlayerScript::loadLoadingScene() {
-    engine().load_scene(Constants::SceneName::Loading);
-}
+void PlayerScript::loadLoadingScene() { engine().load_scene(Constants::SceneName::Loading); }
 
-void PlayerScript::CalculateEnemyDirection() {
-    Constants::isGotHit = true;
-}
+void PlayerScript::CalculateEnemyDirection() { Constants::isGotHit = true; }
 
 void PlayerScript::show(const engine::Ref<engine::SceneObject>& target, bool shown) {
     if (auto* found = target.get()) found->set_active(shown);

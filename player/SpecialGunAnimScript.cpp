@@ -5,9 +5,7 @@
 
 namespace hg {
 
-void SpecialGunAnimScript::awake() {
-    play_state(GunState::Stop);
-}
+void SpecialGunAnimScript::awake() { play_state(GunState::Stop); }
 
 void SpecialGunAnimScript::play_state(GunState state) {
     auto* anim = object().get_component<engine::Animator>();

@@ -24,9 +24,7 @@ engine::SceneObject* hud_sneak_control(engine::Engine& engine) {
     return hud ? hud->SneakRunTimeButton.get() : nullptr;
 }
 
-bool sneaking() {
-    return Constants::isSneakMode == 1;
-}
+bool sneaking() { return Constants::isSneakMode == 1; }
 }  // namespace
 
 void SpecialSneakAttack::start() {

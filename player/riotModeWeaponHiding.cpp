@@ -17,7 +17,8 @@ void riotModeWeaponHiding::update() {
     if (revealed_ || PreferenceManager::getWeaponEquipped() != 1) return;
     revealed_ = true;
     show_mesh(true);
-    if (auto* weapon = object().get_component_in_parent<WeaponCollisionCheck>()) weapon->hitDamage = weapon->totalHitDamage;
+    if (auto* weapon = object().get_component_in_parent<WeaponCollisionCheck>())
+        weapon->hitDamage = weapon->totalHitDamage;
 }
 
 void riotModeWeaponHiding::show_mesh(bool shown) {

@@ -8,7 +8,9 @@ namespace hg {
 bannerads* bannerads::find(engine::Engine& engine, const char* who) {
     engine::SceneObject* holder = engine.find(object_name);
     bannerads* ads = holder ? holder->get_component<bannerads>() : nullptr;
-    if (!ads) engine::log::warn("{}: no \"{}\" with bannerads in the scene; its adverts are skipped", who, object_name);
+    if (!ads)
+        engine::log::warn("{}: no \"{}\" with bannerads in the scene; its adverts are skipped", who,
+                          object_name);
     return ads;
 }
 

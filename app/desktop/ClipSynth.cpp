@@ -26,18 +26,25 @@ struct Noise {
 
 std::string lowercase(std::string_view text) {
     std::string lower{text};
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 
 float default_length(ClipKind kind) {
     switch (kind) {
-        case ClipKind::Click: return 0.06f;
-        case ClipKind::Tick: return 0.08f;
-        case ClipKind::Thud: return 0.35f;
-        case ClipKind::Whoosh: return 0.4f;
-        case ClipKind::Music: return 8.0f;
-        case ClipKind::Chime: return 0.6f;
+        case ClipKind::Click:
+            return 0.06f;
+        case ClipKind::Tick:
+            return 0.08f;
+        case ClipKind::Thud:
+            return 0.35f;
+        case ClipKind::Whoosh:
+            return 0.4f;
+        case ClipKind::Music:
+            return 8.0f;
+        case ClipKind::Chime:
+            return 0.6f;
     }
     return 0.5f;
 }
@@ -59,7 +66,8 @@ float sample(ClipKind kind, float t, float length, Noise& noise) {
         }
         case ClipKind::Music: {
             // Eighth notes at 120 beats a minute over a minor pentatonic, a bass note every bar.
-            static constexpr std::array<float, 8> notes{220.0f, 261.6f, 293.7f, 329.6f, 392.0f, 329.6f, 293.7f, 261.6f};
+            static constexpr std::array<float, 8> notes{220.0f, 261.6f, 293.7f, 329.6f,
+                                                        392.0f, 329.6f, 293.7f, 261.6f};
             const int eighth = static_cast<int>(t / 0.25f);
             const float in_note = t - static_cast<float>(eighth) * 0.25f;
             const float lead = std::sin(two_pi * notes[static_cast<std::size_t>(eighth) % notes.size()] * t) *
@@ -69,7 +77,8 @@ float sample(ClipKind kind, float t, float length, Noise& noise) {
             return lead + bass;
         }
         case ClipKind::Chime:
-            return (std::sin(two_pi * 880.0f * t) + 0.5f * std::sin(two_pi * 1320.0f * t)) * std::exp(-t * 6.0f) * 0.3f;
+            return (std::sin(two_pi * 880.0f * t) + 0.5f * std::sin(two_pi * 1320.0f * t)) *
+                   std::exp(-t * 6.0f) * 0.3f;
     }
     return 0.0f;
 }
@@ -79,7 +88,8 @@ float sample(ClipKind kind, float t, float length, Noise& noise) {
 ClipKind clip_kind(std::string_view clip_name) {
     const std::string name = lowercase(clip_name);
     auto has = [&](std::initializer_list<std::string_view> words) {
-        return std::ranges::any_of(words, [&](std::string_view word) { return name.find(word) != std::string::npos; });
+        return std::ranges::any_of(
+            words, [&](std::string_view word) { return name.find(word) != std::string::npos; });
     };
     if (has({"music", "bgm", "loop", "theme"})) return ClipKind::Music;
     if (has({"tick", "clock", "timer"})) return ClipKind::Tick;
@@ -99,7 +109,8 @@ std::vector<float> synthesise(ClipKind kind, float seconds, int sample_rate) {
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(sample_rate);
         // Short fades at both ends keep the start and the end free of clicks.
-        const float edge = std::min({1.0f, static_cast<float>(i) / fade, static_cast<float>(count - i) / fade});
+        const float edge =
+            std::min({1.0f, static_cast<float>(i) / fade, static_cast<float>(count - i) / fade});
         samples[i] = std::clamp(sample(kind, t, length, noise) * edge, -1.0f, 1.0f);
     }
     return samples;

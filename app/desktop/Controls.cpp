@@ -11,7 +11,12 @@ const std::vector<HudControl> controls = {
     {"kick", "F", {SDL_SCANCODE_F}, SDL_CONTROLLER_BUTTON_B, "B", {"KickButton"}},
     {"sneak / stand", "C", {SDL_SCANCODE_C}, SDL_CONTROLLER_BUTTON_X, "X", {"SneakButton"}},
     {"super move", "Q", {SDL_SCANCODE_Q}, SDL_CONTROLLER_BUTTON_Y, "Y", {"SuperMoveButton"}},
-    {"sneak attack", "E", {SDL_SCANCODE_E}, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RB", {"SpecialSneakButton"}},
+    {"sneak attack",
+     "E",
+     {SDL_SCANCODE_E},
+     SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+     "RB",
+     {"SpecialSneakButton"}},
     {"pause", "P", {SDL_SCANCODE_P}, SDL_CONTROLLER_BUTTON_START, "Start", {"PauseButton"}},
 };
 
@@ -29,20 +34,34 @@ std::optional<engine::Key> engine_key(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (scancode - SDL_SCANCODE_F1));
     switch (scancode) {
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN: return Key::Return;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
-        case SDL_SCANCODE_RCTRL: return Key::RightControl;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        default: return std::nullopt;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+            return Key::Return;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -51,7 +70,8 @@ std::vector<HelpLine> help_lines() {
         {"W A S D / arrows", "left stick", "move"},
         {"I J K L / hold right mouse", "right stick", "aim and fire"},
     };
-    for (const HudControl& control : controls) lines.push_back({control.key_label, control.pad_label, control.action});
+    for (const HudControl& control : controls)
+        lines.push_back({control.key_label, control.pad_label, control.action});
     lines.insert(lines.end(), {
                                   {"Escape", "Back", "back"},
                                   {"left mouse", "", "press buttons, drag the on-screen sticks"},

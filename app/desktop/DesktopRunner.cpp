@@ -72,8 +72,10 @@ struct Session {
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (event.type == SDL_QUIT) engine.quit_application();
             if (event.type == SDL_KEYDOWN && !event.key.repeat) host_key(event.key.keysym.scancode);
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(false);
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(true);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                focus(false);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                focus(true);
             input.handle(event, size);
         }
         input.publish_axes(size);

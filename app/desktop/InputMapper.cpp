@@ -27,7 +27,8 @@ float held(const Uint8* keys, SDL_Scancode a, SDL_Scancode b) { return keys[a] |
 
 glm::vec2 pad_stick(SDL_GameController* pad, SDL_GameControllerAxis x, SDL_GameControllerAxis y) {
     // SDL's sticks point down for positive y; the game's axes point up.
-    glm::vec2 value{SDL_GameControllerGetAxis(pad, x) / 32767.0f, -SDL_GameControllerGetAxis(pad, y) / 32767.0f};
+    glm::vec2 value{SDL_GameControllerGetAxis(pad, x) / 32767.0f,
+                    -SDL_GameControllerGetAxis(pad, y) / 32767.0f};
     const float length = glm::length(value);
     if (length < stick_dead_zone) return glm::vec2{0.0f};
     return limited(value * ((length - stick_dead_zone) / (1.0f - stick_dead_zone)) / length);
@@ -132,7 +133,8 @@ void InputMapper::controller_added(int device) {
         return;
     }
     controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
-    engine::log::info("game controller \"{}\" connected", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+    engine::log::info("game controller \"{}\" connected",
+                      SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
 }
 
 void InputMapper::controller_removed(SDL_JoystickID id) {
@@ -178,8 +180,9 @@ void InputMapper::hud_press(std::size_t control, bool down) {
 
 glm::vec2 InputMapper::movement() const {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    glm::vec2 direction{held(keys, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(keys, SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
-                        held(keys, SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
+    glm::vec2 direction{
+        held(keys, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - held(keys, SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+        held(keys, SDL_SCANCODE_W, SDL_SCANCODE_UP) - held(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
     for (const auto& [id, pad] : controllers_)
         direction += pad_stick(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
     return limited(direction);
@@ -187,12 +190,14 @@ glm::vec2 InputMapper::movement() const {
 
 glm::vec2 InputMapper::firing(glm::vec2 window_size) const {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    glm::vec2 direction{held(keys, SDL_SCANCODE_L, SDL_SCANCODE_L) - held(keys, SDL_SCANCODE_J, SDL_SCANCODE_J),
-                        held(keys, SDL_SCANCODE_I, SDL_SCANCODE_I) - held(keys, SDL_SCANCODE_K, SDL_SCANCODE_K)};
+    glm::vec2 direction{
+        held(keys, SDL_SCANCODE_L, SDL_SCANCODE_L) - held(keys, SDL_SCANCODE_J, SDL_SCANCODE_J),
+        held(keys, SDL_SCANCODE_I, SDL_SCANCODE_I) - held(keys, SDL_SCANCODE_K, SDL_SCANCODE_K)};
     if (aiming_with_mouse_) {
         // The camera follows the inmate, who stands near the middle of the window.
         const glm::vec2 from_middle = mouse_ - window_size * 0.5f;
-        if (glm::length(from_middle) > 1.0f) direction += glm::normalize(glm::vec2{from_middle.x, -from_middle.y});
+        if (glm::length(from_middle) > 1.0f)
+            direction += glm::normalize(glm::vec2{from_middle.x, -from_middle.y});
     }
     for (const auto& [id, pad] : controllers_)
         direction += pad_stick(pad, SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY);

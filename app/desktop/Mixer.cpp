@@ -9,7 +9,9 @@ namespace hg::app::desktop {
 
 const std::vector<float>& Mixer::clip(const engine::AudioClip& clip) {
     auto& made = clips_[{clip.name, clip.length}];
-    if (!made) made = std::make_unique<std::vector<float>>(synthesise(clip_kind(clip.name), clip.length, sample_rate_));
+    if (!made)
+        made =
+            std::make_unique<std::vector<float>>(synthesise(clip_kind(clip.name), clip.length, sample_rate_));
     return *made;
 }
 

@@ -34,7 +34,8 @@ void Overlays::draw_stats(const FrameTimes& times) const {
     ImGui::SetNextWindowPos({10.0f, 10.0f});
     ImGui::SetNextWindowBgAlpha(0.6f);
     ImGui::Begin("Frame times", nullptr, overlay_flags);
-    ImGui::Text("frame      %6.2f ms  (%.0f fps)", times.frame * 1000.0, times.frame > 0.0 ? 1.0 / times.frame : 0.0);
+    ImGui::Text("frame      %6.2f ms  (%.0f fps)", times.frame * 1000.0,
+                times.frame > 0.0 ? 1.0 / times.frame : 0.0);
     ImGui::Text("simulation %6.2f ms", times.simulation * 1000.0);
     ImGui::Text("draw       %6.2f ms", times.draw * 1000.0);
     ImGui::End();

@@ -238,7 +238,8 @@ Renderer::~Renderer() {
     glDeleteFramebuffers(1, &shadow_framebuffer_);
     glDeleteTextures(1, &shadow_texture_);
     glDeleteVertexArrays(1, &empty_vertex_array_);
-    for (GLuint program : {lit_program_, depth_program_, flat_program_, sky_program_}) glDeleteProgram(program);
+    for (GLuint program : {lit_program_, depth_program_, flat_program_, sky_program_})
+        glDeleteProgram(program);
 }
 
 Renderer::Mesh Renderer::upload(const MeshData& data) {
@@ -251,8 +252,9 @@ Renderer::Mesh Renderer::upload(const MeshData& data) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshData::Vertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                 data.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex), nullptr);
     glEnableVertexAttribArray(1);
@@ -303,7 +305,8 @@ void Renderer::place_camera(engine::Engine& engine, glm::ivec2 viewport) {
     background_ = seen.background;
     view_.view_projection = seen.view_projection;
     view_.eye = seen.eye();
-    view_.focal_pixels = static_cast<float>(viewport.y) * 0.5f / std::tan(glm::radians(seen.field_of_view) * 0.5f);
+    view_.focal_pixels =
+        static_cast<float>(viewport.y) * 0.5f / std::tan(glm::radians(seen.field_of_view) * 0.5f);
     view_.viewport = viewport;
 
     // Shadows cover the ground the camera looks at.
@@ -369,7 +372,8 @@ void Renderer::draw_shadows(const std::vector<Drawable>& drawables, const glm::m
 
 void Renderer::draw_shapes(const std::vector<Drawable>& drawables, const glm::mat4& light, glm::ivec2) {
     glUseProgram(lit_program_);
-    glUniformMatrix4fv(uniform(lit_program_, "u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_.view_projection));
+    glUniformMatrix4fv(uniform(lit_program_, "u_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view_.view_projection));
     glUniformMatrix4fv(uniform(lit_program_, "u_light_matrix"), 1, GL_FALSE, glm::value_ptr(light));
     glUniform3fv(uniform(lit_program_, "u_towards_sun"), 1, glm::value_ptr(towards_sun));
     glUniform3fv(uniform(lit_program_, "u_eye"), 1, glm::value_ptr(view_.eye));
@@ -396,7 +400,9 @@ void Renderer::draw_shapes(const std::vector<Drawable>& drawables, const glm::ma
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(drawable.model));
             glUniformMatrix3fv(normal_matrix, 1, GL_FALSE, glm::value_ptr(normals));
             glUniform4fv(color, 1, glm::value_ptr(drawable.shape->color));
-            glUniform1f(tiles, drawable.shape->shape == engine::MeshRenderer::Shape::Plane ? drawable.shape->tiles : 0.0f);
+            glUniform1f(tiles, drawable.shape->shape == engine::MeshRenderer::Shape::Plane
+                                   ? drawable.shape->tiles
+                                   : 0.0f);
             glBindVertexArray(drawable.mesh->vertex_array);
             glDrawElements(GL_TRIANGLES, drawable.mesh->index_count, GL_UNSIGNED_INT, nullptr);
         }
@@ -431,13 +437,15 @@ void Renderer::draw_vision_cones(engine::Engine& engine) {
     }
     if (fan.empty()) return;
     glUseProgram(flat_program_);
-    glUniformMatrix4fv(uniform(flat_program_, "u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_.view_projection));
+    glUniformMatrix4fv(uniform(flat_program_, "u_view_projection"), 1, GL_FALSE,
+                       glm::value_ptr(view_.view_projection));
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glBindVertexArray(cone_vertex_array_);
     glBindBuffer(GL_ARRAY_BUFFER, cone_vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(fan.size() * sizeof(glm::vec3)), fan.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(fan.size() * sizeof(glm::vec3)), fan.data(),
+                 GL_STREAM_DRAW);
     for (std::size_t cone = 0; cone < colours.size(); ++cone) {
         glUniform4fv(uniform(flat_program_, "u_color"), 1, glm::value_ptr(colours[cone]));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(cone * steps * 3), steps * 3);

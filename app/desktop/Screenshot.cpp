@@ -22,8 +22,9 @@ bool write_screenshot(const std::filesystem::path& file, glm::ivec2 size, std::s
     // OpenGL's rows start at the bottom; a PNG's at the top.
     std::vector<std::uint8_t> flipped(pixels.size());
     for (int y = 0; y < size.y; ++y)
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)), row,
-                    flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+        std::copy_n(
+            pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(size.y - 1 - y)), row,
+            flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     // The window is opaque whatever the last draw left in alpha.
     for (std::size_t alpha = 3; alpha < flipped.size(); alpha += 4) flipped[alpha] = 255;
 

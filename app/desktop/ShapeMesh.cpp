@@ -28,7 +28,8 @@ MeshData stretched_sphere(float stretch, int rings, int segments) {
             for (int segment = 0; segment <= segments; ++segment) {
                 const float theta = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) /
                                     static_cast<float>(segments);
-                glm::vec3 normal{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
+                glm::vec3 normal{std::sin(phi) * std::cos(theta), std::cos(phi),
+                                 std::sin(phi) * std::sin(theta)};
                 mesh.vertices.push_back({normal * 0.5f + glm::vec3{0.0f, shift, 0.0f}, normal});
             }
             ++rows;
@@ -72,8 +73,8 @@ MeshData capsule_mesh(float height, int rings, int segments) {
 MeshData plane_mesh() {
     MeshData mesh;
     const glm::vec3 up{0.0f, 1.0f, 0.0f};
-    for (glm::vec3 corner : {glm::vec3{-0.5f, 0.0f, -0.5f}, glm::vec3{0.5f, 0.0f, -0.5f}, glm::vec3{0.5f, 0.0f, 0.5f},
-                             glm::vec3{-0.5f, 0.0f, 0.5f}})
+    for (glm::vec3 corner : {glm::vec3{-0.5f, 0.0f, -0.5f}, glm::vec3{0.5f, 0.0f, -0.5f},
+                             glm::vec3{0.5f, 0.0f, 0.5f}, glm::vec3{-0.5f, 0.0f, 0.5f}})
         mesh.vertices.push_back({corner, up});
     add_quad(mesh, 0, 1, 2, 3);
     return mesh;

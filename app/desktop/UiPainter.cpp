@@ -65,8 +65,9 @@ std::vector<std::string> wrapped_lines(ImFont& font, float size, std::string_vie
         while (word_start <= paragraph.size()) {
             std::size_t word_end = paragraph.find(' ', word_start);
             if (word_end == std::string_view::npos) word_end = paragraph.size();
-            std::string candidate = line.empty() ? std::string{paragraph.substr(word_start, word_end - word_start)}
-                                                 : line + " " + std::string{paragraph.substr(word_start, word_end - word_start)};
+            std::string candidate =
+                line.empty() ? std::string{paragraph.substr(word_start, word_end - word_start)}
+                             : line + " " + std::string{paragraph.substr(word_start, word_end - word_start)};
             if (!line.empty() && font.CalcTextSizeA(size, FLT_MAX, 0.0f, candidate.c_str()).x > width) {
                 lines.push_back(line);
                 line = std::string{paragraph.substr(word_start, word_end - word_start)};
@@ -84,7 +85,8 @@ std::vector<std::string> wrapped_lines(ImFont& font, float size, std::string_vie
 void draw_text(ImDrawList& list, ImFont& font, const engine::Text& text, const Rect& rect, float scale) {
     const float size = text.font_size * scale;
     if (size < 1.0f || text.text.empty()) return;
-    const std::vector<std::string> lines = wrapped_lines(font, size, text.text, std::max(rect.size().x, size));
+    const std::vector<std::string> lines =
+        wrapped_lines(font, size, text.text, std::max(rect.size().x, size));
     float y = rect.centre().y - size * static_cast<float>(lines.size()) * 0.5f;
     for (const std::string& line : lines) {
         const float width = font.CalcTextSizeA(size, FLT_MAX, 0.0f, line.c_str()).x;
@@ -92,8 +94,8 @@ void draw_text(ImDrawList& list, ImFont& font, const engine::Text& text, const R
         if (text.alignment == engine::Text::Alignment::Center) x = rect.centre().x - width * 0.5f;
         if (text.alignment == engine::Text::Alignment::Right) x = rect.max.x - width;
         const float drop = std::max(1.0f, size / 24.0f);
-        list.AddText(&font, size, ImVec2{x + drop, y + drop}, colour({0.0f, 0.0f, 0.0f, text.color.a * 0.45f}),
-                     line.c_str());
+        list.AddText(&font, size, ImVec2{x + drop, y + drop},
+                     colour({0.0f, 0.0f, 0.0f, text.color.a * 0.45f}), line.c_str());
         list.AddText(&font, size, ImVec2{x, y}, colour(text.color), line.c_str());
         y += size;
     }
@@ -136,7 +138,8 @@ void draw_plain_button(ImDrawList& list, const engine::Button& button, const Rec
 
 void draw_slider(ImDrawList& list, const engine::Slider& slider, const Rect& rect) {
     const float range = slider.max_value - slider.min_value;
-    const float share = range != 0.0f ? std::clamp((slider.value() - slider.min_value) / range, 0.0f, 1.0f) : 0.0f;
+    const float share =
+        range != 0.0f ? std::clamp((slider.value() - slider.min_value) / range, 0.0f, 1.0f) : 0.0f;
     const float track = std::max(rect.size().y * 0.3f, 4.0f);
     const float mid = rect.centre().y;
     const float knob_x = rect.min.x + rect.size().x * share;
@@ -144,7 +147,8 @@ void draw_slider(ImDrawList& list, const engine::Slider& slider, const Rect& rec
                        colour({0.1f, 0.1f, 0.12f, 0.8f}), track * 0.5f);
     list.AddRectFilled({rect.min.x, mid - track * 0.5f}, {knob_x, mid + track * 0.5f},
                        colour({0.95f, 0.7f, 0.2f, 1.0f}), track * 0.5f);
-    list.AddCircleFilled({knob_x, mid}, std::max(rect.size().y * 0.5f, 6.0f), colour({0.95f, 0.95f, 0.95f, 1.0f}));
+    list.AddCircleFilled({knob_x, mid}, std::max(rect.size().y * 0.5f, 6.0f),
+                         colour({0.95f, 0.95f, 0.95f, 1.0f}));
 }
 
 void draw_stick(ImDrawList& list, const engine::Stick& stick, const Rect& rect, float scale) {
@@ -153,7 +157,8 @@ void draw_stick(ImDrawList& list, const engine::Stick& stick, const Rect& rect, 
     list.AddCircleFilled(im(centre), reach, colour({1.0f, 1.0f, 1.0f, 0.12f}), 48);
     list.AddCircle(im(centre), reach, colour({1.0f, 1.0f, 1.0f, 0.35f}), 48, 3.0f);
     const glm::vec2 knob = centre + glm::vec2{stick.offset().x, -stick.offset().y} * scale;
-    list.AddCircleFilled(im(knob), reach * 0.42f, colour({1.0f, 1.0f, 1.0f, stick.held() ? 0.75f : 0.5f}), 32);
+    list.AddCircleFilled(im(knob), reach * 0.42f, colour({1.0f, 1.0f, 1.0f, stick.held() ? 0.75f : 0.5f}),
+                         32);
 }
 
 }  // namespace
@@ -184,8 +189,8 @@ void UiPainter::draw_world_texts(engine::Engine& engine, const View& view, ImDra
         label.color = text->color;
         label.font_size = size;
         const float width = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, text->text.c_str()).x;
-        draw_text(list, *font_, label, Rect{centre - glm::vec2{width, size} * 0.5f, centre + glm::vec2{width, size} * 0.5f},
-                  1.0f);
+        draw_text(list, *font_, label,
+                  Rect{centre - glm::vec2{width, size} * 0.5f, centre + glm::vec2{width, size} * 0.5f}, 1.0f);
     }
 }
 

@@ -82,9 +82,11 @@ void Window::load_fonts() {
         io.Fonts->AddFontFromFileTTF(overlay_font_file, overlay_font_pixels);
     else
         io.Fonts->AddFontDefault();
-    if (std::filesystem::exists(ui_font_file)) ui_font_ = io.Fonts->AddFontFromFileTTF(ui_font_file, ui_font_pixels);
+    if (std::filesystem::exists(ui_font_file))
+        ui_font_ = io.Fonts->AddFontFromFileTTF(ui_font_file, ui_font_pixels);
     if (!ui_font_) {
-        engine::log::warn("font {} is missing (fonts-dejavu-core); the UI uses the built-in font", ui_font_file);
+        engine::log::warn("font {} is missing (fonts-dejavu-core); the UI uses the built-in font",
+                          ui_font_file);
         ui_font_ = io.Fonts->Fonts[0];
     }
 }
@@ -115,7 +117,8 @@ void Window::toggle_fullscreen() {
 double Window::refresh_period() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 1.0 / 60.0;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return 1.0 / 60.0;
     return 1.0 / mode.refresh_rate;
 }
 

@@ -29,11 +29,17 @@ struct AttackClip {
 // home undisturbed.
 std::vector<AttackClip> attack_clips() {
     return {
-        {"TriggerAttack", guard_anim::Taser, 1.0f,
+        {"TriggerAttack",
+         guard_anim::Taser,
+         1.0f,
          {{0.3f, "OnWeaponAttackStart"}, {0.65f, "OnWeaponAttackEnd"}}},
-        {"TriggerAttack1", guard_anim::Punch, 0.8f,
+        {"TriggerAttack1",
+         guard_anim::Punch,
+         0.8f,
          {{0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
-        {"TriggerAttack2", guard_anim::BatonSwing, 1.0f,
+        {"TriggerAttack2",
+         guard_anim::BatonSwing,
+         1.0f,
          {{0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
         {"TriggerAttack3", guard_anim::Shoot, 1.5f, {}},
     };
@@ -45,11 +51,13 @@ struct Locomotion {
 };
 
 Condition float_at_most(std::string parameter, float value) {
-    return Condition::float_less(std::move(parameter), std::nextafter(value, std::numeric_limits<float>::infinity()));
+    return Condition::float_less(std::move(parameter),
+                                 std::nextafter(value, std::numeric_limits<float>::infinity()));
 }
 
 Condition float_at_least(std::string parameter, float value) {
-    return Condition::float_greater(std::move(parameter), std::nextafter(value, -std::numeric_limits<float>::infinity()));
+    return Condition::float_greater(std::move(parameter),
+                                    std::nextafter(value, -std::numeric_limits<float>::infinity()));
 }
 
 // Exactly one entry holds for any parameter values.
@@ -67,7 +75,9 @@ std::vector<Locomotion> locomotion() {
     };
 }
 
-AnimatorState looping(const char* name, float length) { return {.name = name, .length = length, .loop = true}; }
+AnimatorState looping(const char* name, float length) {
+    return {.name = name, .length = length, .loop = true};
+}
 
 AnimatorState once(const char* name, float length, std::vector<AnimationEvent> events, float speed = 0.0f) {
     return {.name = name,
@@ -86,10 +96,11 @@ AnimatorTransition at_end() { return {.exit_time = 1.0f}; }
 void add_states(AnimatorController& controller) {
     using namespace guard_anim;
     for (const Locomotion& entry : locomotion()) controller.add_state(looping(entry.state, 1.0f));
-    for (AttackClip& clip : attack_clips()) controller.add_state(once(clip.state, clip.length, std::move(clip.events)));
+    for (AttackClip& clip : attack_clips())
+        controller.add_state(once(clip.state, clip.length, std::move(clip.events)));
     // A quick step back, out of the swing that made the guard dodge.
-    controller.add_state(once(Dodge, 0.6f, {{0.0f, "OnWeaponAttackEnd"}, {0.0f, "DodgingStart"}, {0.95f, "DodgingEnd"}},
-                              -2.5f));
+    controller.add_state(once(
+        Dodge, 0.6f, {{0.0f, "OnWeaponAttackEnd"}, {0.0f, "DodgingStart"}, {0.95f, "DodgingEnd"}}, -2.5f));
     controller.add_state(once(HitReaction, 0.5f, {{0.0f, "OnWeaponAttackEnd"}}));
     controller.add_state(once(Death, 2.0f, {{0.0f, "OnWeaponAttackEnd"}}));
     controller.add_state(once(BlownAway, 1.2f, {{0.0f, "OnWeaponAttackEnd"}}, -3.0f));
@@ -100,7 +111,8 @@ void add_locomotion_transitions(AnimatorController& controller) {
     using namespace guard_anim;
     const auto entries = locomotion();
     for (const Locomotion& source : entries) {
-        for (const AttackClip& clip : attack_clips()) controller.add_transition(source.state, clip.state, on(clip.trigger));
+        for (const AttackClip& clip : attack_clips())
+            controller.add_transition(source.state, clip.state, on(clip.trigger));
         controller.add_transition(source.state, Dodge, on("Dodge"));
         controller.add_transition(source.state, HitReaction, on("GotHit"));
         for (const Locomotion& target : entries)
@@ -120,9 +132,10 @@ void add_action_transitions(AnimatorController& controller) {
     }
     controller.add_transition(Dodge, Idle, at_end());
     controller.add_transition(HitReaction, Idle, at_end());
-    controller.add_any_state_transition(Death, when({Condition::int_equals("State", 2), Condition::int_equals("DeathType", 1)}));
-    controller.add_any_state_transition(BlownAway,
-                                        when({Condition::int_equals("State", 2), Condition::int_not_equals("DeathType", 1)}));
+    controller.add_any_state_transition(
+        Death, when({Condition::int_equals("State", 2), Condition::int_equals("DeathType", 1)}));
+    controller.add_any_state_transition(
+        BlownAway, when({Condition::int_equals("State", 2), Condition::int_not_equals("DeathType", 1)}));
 }
 
 AnimatorController build_guard() {

@@ -31,14 +31,27 @@ struct AttackClip {
 
 std::vector<AttackClip> attack_clips() {
     return {
-        {0, inmate_anim::Punch, 0.6f, 0.5f,
+        {0,
+         inmate_anim::Punch,
+         0.6f,
+         0.5f,
          {{0.3f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}, {0.95f, "OnAtackEnd"}}},
-        {1, inmate_anim::Kick, 0.8f, 0.4f,
+        {1,
+         inmate_anim::Kick,
+         0.8f,
+         0.4f,
          {{0.35f, "OnKickAttackStart"}, {0.6f, "OnKickAttackEnd"}, {0.95f, "OnKickAtackEnd"}}},
         // Both the controller and the weapon receiver answer the down-defense pair.
-        {2, inmate_anim::DownDefense, 0.7f, 0.0f, {{0.0f, "OnDownDefenseStart"}, {0.95f, "OnDownDefenseEnd"}}},
+        {2,
+         inmate_anim::DownDefense,
+         0.7f,
+         0.0f,
+         {{0.0f, "OnDownDefenseStart"}, {0.95f, "OnDownDefenseEnd"}}},
         // A three-blow combo: swing, kick, swing.
-        {3, inmate_anim::SuperMove, 1.6f, 1.0f,
+        {3,
+         inmate_anim::SuperMove,
+         1.6f,
+         1.0f,
          {{0.15f, "OnWeaponAttackStart"},
           {0.35f, "OnWeaponAttackEnd"},
           {0.45f, "OnKickAttackStart"},
@@ -46,11 +59,21 @@ std::vector<AttackClip> attack_clips() {
           {0.7f, "OnWeaponAttackStart"},
           {0.88f, "OnWeaponAttackEnd"},
           {0.95f, "OnSuperMoveEnd"}}},
-        {6, inmate_anim::SneakKick, 0.9f, 0.3f,
+        {6,
+         inmate_anim::SneakKick,
+         0.9f,
+         0.3f,
          {{0.4f, "OnKickAttackStart"}, {0.65f, "OnKickAttackEnd"}, {0.95f, "OnKickAtackEnd"}}},
-        {7, inmate_anim::SneakAttack, 1.0f, 0.3f,
+        {7,
+         inmate_anim::SneakAttack,
+         1.0f,
+         0.3f,
          {{0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}, {0.95f, "OnRunTimeSneakAtackEnd"}}},
-        {8, inmate_anim::KnifeSneakKill, 1.5f, 0.0f, {{0.4f, "playStabbingSound"}, {0.95f, "OnSpecialSneakEnd"}}},
+        {8,
+         inmate_anim::KnifeSneakKill,
+         1.5f,
+         0.0f,
+         {{0.4f, "playStabbingSound"}, {0.95f, "OnSpecialSneakEnd"}}},
         // The controller ends this one 0.2 s in; the late call only makes sure it never hangs.
         {9, inmate_anim::SpecialSneakKill, 2.0f, 0.0f, {{0.95f, "OnRunTimeSneakAtackEnd"}}},
     };
@@ -60,7 +83,8 @@ AnimatorState looping(const char* name, float length, float speed = 0.0f) {
     return {.name = name, .length = length, .loop = true, .root_motion_velocity = {0.0f, 0.0f, speed}};
 }
 
-AnimatorState once(const char* name, float length, float speed = 0.0f, std::vector<AnimationEvent> events = {}) {
+AnimatorState once(const char* name, float length, float speed = 0.0f,
+                   std::vector<AnimationEvent> events = {}) {
     return {.name = name,
             .length = length,
             .loop = false,
@@ -74,7 +98,8 @@ AnimatorTransition at_end() { return {.exit_time = 1.0f}; }
 
 // "Not above": the complement of float_greater, so two states never both or neither match.
 Condition float_at_most(std::string parameter, float value) {
-    return Condition::float_less(std::move(parameter), std::nextafter(value, std::numeric_limits<float>::infinity()));
+    return Condition::float_less(std::move(parameter),
+                                 std::nextafter(value, std::numeric_limits<float>::infinity()));
 }
 
 void add_attack_entries(AnimatorController& controller, const char* from, bool super_move_too) {
@@ -112,7 +137,8 @@ void add_locomotion_transitions(AnimatorController& controller) {
     const std::vector<std::pair<const char*, std::vector<Condition>>> entries{
         {Idle, {Condition::float_less("Translate", walk_translate), Condition::bool_false("Fire")}},
         {Aim, {Condition::float_less("Translate", walk_translate), Condition::bool_true("Fire")}},
-        {Walk, {Condition::float_greater("Translate", walk_translate), float_at_most("Translate", run_translate)}},
+        {Walk,
+         {Condition::float_greater("Translate", walk_translate), float_at_most("Translate", run_translate)}},
         {Run, {Condition::float_greater("Translate", run_translate)}},
     };
     for (const auto& source : entries) {

@@ -27,8 +27,7 @@ void register_game_scenes(engine::SceneRegistry& scenes) {
     scenes.add("Cinematics", build_cinematics_scene);
     scenes.add("Menu", build_menu_scene);
     register_gameplay_scenes(scenes);
-    for (const char* name : {"ShipLevel", "Ember_field_New_Day"})
-        scenes.add(name, empty_scene(name));
+    for (const char* name : {"ShipLevel", "Ember_field_New_Day"}) scenes.add(name, empty_scene(name));
 }
 
 }  // namespace hg::content

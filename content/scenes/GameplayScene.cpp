@@ -43,8 +43,8 @@ void add_camera_rig(engine::Engine& engine, engine::SceneObject& inmate) {
     view.add_component<CameraFollow>().target.reset(&inmate);
 }
 
-engine::AudioSource* sound_source(engine::Engine& engine, engine::SceneObject& container, const std::string& clip,
-                                  float length) {
+engine::AudioSource* sound_source(engine::Engine& engine, engine::SceneObject& container,
+                                  const std::string& clip, float length) {
     auto& holder = engine.create_object(clip, &container);
     auto& source = holder.add_component<engine::AudioSource>();
     source.clip = {clip, length};
@@ -117,7 +117,8 @@ void add_cell_prisoners(engine::Engine& engine) {
     for (const PrisonRoom& room : riot_prison_rooms()) {
         if (!room.name.starts_with("cell")) continue;
         const float toward_back_wall = room.spot.x < 0.0f ? -1.5f : 1.5f;
-        auto& prisoner = engine.instantiate(prisoner_template(), room.spot + glm::vec3{toward_back_wall, 0.0f, 0.0f});
+        auto& prisoner =
+            engine.instantiate(prisoner_template(), room.spot + glm::vec3{toward_back_wall, 0.0f, 0.0f});
         prisoner.transform().look_at(room.spot + glm::vec3{-toward_back_wall, 0.0f, 0.0f});
         prisoner.get_component<Inmates>()->door.reset(&open_cell_door(engine, room));
         prisoners.prisoners.emplace_back(&prisoner);

@@ -121,7 +121,8 @@ void add_floor(engine::Engine& engine, engine::SceneObject& prison, const Layout
     slab.add_component<engine::BoxCollider>().size = {slab_size, slab_thickness, slab_size};
     for (const Room& room : layout.rooms) {
         auto& tiles = engine.create_object(std::string{room.name} + " floor", &prison);
-        tiles.transform().set_position({(room.x.from + room.x.to) / 2.0f, 0.0f, (room.z.from + room.z.to) / 2.0f});
+        tiles.transform().set_position(
+            {(room.x.from + room.x.to) / 2.0f, 0.0f, (room.z.from + room.z.to) / 2.0f});
         auto& plane = look(tiles, {room.x.to - room.x.from, 1.0f, room.z.to - room.z.from}, room.floor);
         plane.shape = engine::MeshRenderer::Shape::Plane;
         plane.tiles = 1.0f;
@@ -132,15 +133,17 @@ void add_floor(engine::Engine& engine, engine::SceneObject& prison, const Layout
 void add_wall(engine::Engine& engine, engine::SceneObject& prison, const Line& line) {
     for (const Span& span : solid_spans(line)) {
         const float length = span.to - span.from;
-        auto& wall = solid(engine, prison, "Wall", along(line, (span.from + span.to) / 2.0f, wall_height / 2.0f),
-                           box_size(line, length, wall_height, wall_thickness), wall_color);
+        auto& wall =
+            solid(engine, prison, "Wall", along(line, (span.from + span.to) / 2.0f, wall_height / 2.0f),
+                  box_size(line, length, wall_height, wall_thickness), wall_color);
         wall.set_tag(wall_tag);
     }
     // Lintels only draw: nobody walks that high.
     const float lintel_height = wall_height - door_height;
     for (const Span& opening : line.openings) {
         auto& lintel = engine.create_object("Lintel", &prison);
-        lintel.transform().set_position(along(line, (opening.from + opening.to) / 2.0f, door_height + lintel_height / 2.0f));
+        lintel.transform().set_position(
+            along(line, (opening.from + opening.to) / 2.0f, door_height + lintel_height / 2.0f));
         look(lintel, box_size(line, opening.to - opening.from, lintel_height, wall_thickness), lintel_color);
     }
 }
@@ -156,7 +159,8 @@ void add_bars(engine::Engine& engine, engine::SceneObject& prison, const Line& l
         const auto count = static_cast<int>((span.to - span.from) / bar_spacing);
         for (int i = 0; i <= count; ++i) {
             auto& bar = engine.create_object("Bar", &prison);
-            bar.transform().set_position(along(line, span.from + static_cast<float>(i) * bar_spacing, wall_height / 2.0f));
+            bar.transform().set_position(
+                along(line, span.from + static_cast<float>(i) * bar_spacing, wall_height / 2.0f));
             look(bar, {bar_width, wall_height, bar_width}, steel_color);
         }
         for (float height : {0.1f, wall_height - 0.1f}) {
@@ -213,12 +217,11 @@ Layout riot_layout() {
     }
     const std::vector<Span> block_doors{{-11.0f, -9.0f}, {-2.0f, 2.0f}, {9.0f, 11.0f}};
     layout.walls = outer_walls();
-    layout.walls.insert(layout.walls.end(),
-                        {{true, -10.0f, {-20.0f, 20.0f}, block_doors},
-                         {true, 10.0f, {-20.0f, 20.0f}, block_doors},
-                         {false, -6.0f, {-10.0f, 10.0f}, {{-1.5f, 1.5f}}},
-                         {false, 6.0f, {-10.0f, 10.0f}, {{-1.5f, 1.5f}}},
-                         {false, 0.0f, {10.0f, 20.0f}, {{14.0f, 16.0f}}}});
+    layout.walls.insert(layout.walls.end(), {{true, -10.0f, {-20.0f, 20.0f}, block_doors},
+                                             {true, 10.0f, {-20.0f, 20.0f}, block_doors},
+                                             {false, -6.0f, {-10.0f, 10.0f}, {{-1.5f, 1.5f}}},
+                                             {false, 6.0f, {-10.0f, 10.0f}, {{-1.5f, 1.5f}}},
+                                             {false, 0.0f, {10.0f, 20.0f}, {{14.0f, 16.0f}}}});
     for (float divider : {-5.0f, 0.0f, 5.0f}) {
         layout.walls.push_back({true, divider, {-20.0f, -14.0f}, {}});
         layout.walls.push_back({true, divider, {14.0f, 20.0f}, {}});
@@ -255,16 +258,17 @@ Layout office_layout() {
                     {"break room", {8.0f, 20.0f}, {-8.0f, 6.0f}, hall_floor},
                     {"lobby", {8.0f, 20.0f}, {6.0f, 20.0f}, concrete}};
     layout.walls = outer_walls();
-    layout.walls.insert(layout.walls.end(),
-                        {{false, -8.0f, {-20.0f, 20.0f}, {{-14.0f, -10.0f}, {-7.0f, -5.0f}, {1.0f, 3.0f}, {12.0f, 14.0f}}},
-                         {false, -14.0f, {-20.0f, -14.0f}, {}},
-                         {true, -10.0f, {-20.0f, -8.0f}, {}},
-                         {true, -2.0f, {-20.0f, -8.0f}, {}},
-                         {true, 6.0f, {-20.0f, -8.0f}, {}},
-                         {false, 0.0f, {-20.0f, 20.0f}, {{-1.0f, 1.0f}}},
-                         {false, 8.0f, {-20.0f, 20.0f}, {{-12.0f, -10.0f}, {-1.0f, 1.0f}, {8.0f, 10.0f}}},
-                         {true, -8.0f, {8.0f, 20.0f}, {}},
-                         {true, 6.0f, {8.0f, 20.0f}, {}}});
+    layout.walls.insert(
+        layout.walls.end(),
+        {{false, -8.0f, {-20.0f, 20.0f}, {{-14.0f, -10.0f}, {-7.0f, -5.0f}, {1.0f, 3.0f}, {12.0f, 14.0f}}},
+         {false, -14.0f, {-20.0f, -14.0f}, {}},
+         {true, -10.0f, {-20.0f, -8.0f}, {}},
+         {true, -2.0f, {-20.0f, -8.0f}, {}},
+         {true, 6.0f, {-20.0f, -8.0f}, {}},
+         {false, 0.0f, {-20.0f, 20.0f}, {{-1.0f, 1.0f}}},
+         {false, 8.0f, {-20.0f, 20.0f}, {{-12.0f, -10.0f}, {-1.0f, 1.0f}, {8.0f, 10.0f}}},
+         {true, -8.0f, {8.0f, 20.0f}, {}},
+         {true, 6.0f, {8.0f, 20.0f}, {}}});
     layout.bars = {{true, -14.0f, {-20.0f, -8.0f}, {{-18.0f, -16.0f}, {-12.0f, -10.0f}}}};
     const glm::vec3 desk{1.6f, 0.8f, 0.8f};
     const glm::vec3 shelf{4.0f, 2.2f, 0.6f};
@@ -293,7 +297,8 @@ Layout office_layout() {
 std::vector<PrisonRoom> rooms_of(const Layout& layout) {
     std::vector<PrisonRoom> rooms;
     for (const Room& room : layout.rooms)
-        rooms.push_back({room.name, {(room.x.from + room.x.to) / 2.0f, 0.0f, (room.z.from + room.z.to) / 2.0f}});
+        rooms.push_back(
+            {room.name, {(room.x.from + room.x.to) / 2.0f, 0.0f, (room.z.from + room.z.to) / 2.0f}});
     return rooms;
 }
 

@@ -78,11 +78,36 @@ constexpr std::size_t kind_count = 5;
 
 const std::array<KindLook, kind_count>& kind_looks() {
     static const std::array<KindLook, kind_count> looks{{
-        {Kind::punch, "Puncher", {0.15f, 0.3f, 0.75f, 1.0f}, Shape::Sphere, {0.22f, 0.22f, 0.22f}, {0.85f, 0.7f, 0.6f, 1.0f}},
-        {Kind::stick, "BatonGuard", {0.1f, 0.5f, 0.2f, 1.0f}, Shape::Box, {0.08f, 0.08f, 0.9f}, {0.1f, 0.1f, 0.1f, 1.0f}},
-        {Kind::taser, "TaserGuard", {0.85f, 0.75f, 0.15f, 1.0f}, Shape::Box, {0.1f, 0.1f, 0.35f}, {0.3f, 0.6f, 1.0f, 1.0f}},
-        {Kind::random, "Brawler", {0.5f, 0.2f, 0.6f, 1.0f}, Shape::Box, {0.08f, 0.08f, 0.7f}, {0.45f, 0.3f, 0.15f, 1.0f}},
-        {Kind::gun, "Gunner", {0.45f, 0.45f, 0.5f, 1.0f}, Shape::Box, {0.1f, 0.1f, 0.3f}, {0.2f, 0.2f, 0.2f, 1.0f}},
+        {Kind::punch,
+         "Puncher",
+         {0.15f, 0.3f, 0.75f, 1.0f},
+         Shape::Sphere,
+         {0.22f, 0.22f, 0.22f},
+         {0.85f, 0.7f, 0.6f, 1.0f}},
+        {Kind::stick,
+         "BatonGuard",
+         {0.1f, 0.5f, 0.2f, 1.0f},
+         Shape::Box,
+         {0.08f, 0.08f, 0.9f},
+         {0.1f, 0.1f, 0.1f, 1.0f}},
+        {Kind::taser,
+         "TaserGuard",
+         {0.85f, 0.75f, 0.15f, 1.0f},
+         Shape::Box,
+         {0.1f, 0.1f, 0.35f},
+         {0.3f, 0.6f, 1.0f, 1.0f}},
+        {Kind::random,
+         "Brawler",
+         {0.5f, 0.2f, 0.6f, 1.0f},
+         Shape::Box,
+         {0.08f, 0.08f, 0.7f},
+         {0.45f, 0.3f, 0.15f, 1.0f}},
+        {Kind::gun,
+         "Gunner",
+         {0.45f, 0.45f, 0.5f, 1.0f},
+         Shape::Box,
+         {0.1f, 0.1f, 0.3f},
+         {0.2f, 0.2f, 0.2f, 1.0f}},
     }};
     return looks;
 }
@@ -93,8 +118,8 @@ struct GuardKind {
     bool riot;
 };
 
-engine::MeshRenderer& add_look(engine::SceneObject& object, Shape shape, const glm::vec3& size, const glm::vec4& color,
-                               const glm::vec3& offset = {}) {
+engine::MeshRenderer& add_look(engine::SceneObject& object, Shape shape, const glm::vec3& size,
+                               const glm::vec4& color, const glm::vec3& offset = {}) {
     auto& look = object.add_component<engine::MeshRenderer>();
     look.shape = shape;
     look.size = size;
@@ -119,8 +144,9 @@ engine::CapsuleCollider& add_body(engine::Engine& engine, engine::SceneObject& g
              {0.0f, body_height / 2.0f, 0.0f});
     auto& head = child(engine, guard, "Head", {0.0f, body_height + 0.05f, 0.0f});
     add_look(head, Shape::Sphere, glm::vec3{0.3f}, {0.85f, 0.7f, 0.6f, 1.0f});
-    if (kind.smart) add_look(child(engine, head, "Cap", {0.0f, 0.12f, 0.0f}), Shape::Box, {0.34f, 0.1f, 0.34f},
-                             {0.85f, 0.1f, 0.1f, 1.0f});
+    if (kind.smart)
+        add_look(child(engine, head, "Cap", {0.0f, 0.12f, 0.0f}), Shape::Box, {0.34f, 0.1f, 0.34f},
+                 {0.85f, 0.1f, 0.1f, 1.0f});
     return body;
 }
 
@@ -224,7 +250,8 @@ void add_gun(engine::Engine& engine, engine::SceneObject& guard, AIController& a
 }
 
 // The guard's own swing passes through its own volumes.
-void spare_own_volumes(engine::Engine& engine, engine::SceneObject& guard, const WeaponCollisionCheck& weapon) {
+void spare_own_volumes(engine::Engine& engine, engine::SceneObject& guard,
+                       const WeaponCollisionCheck& weapon) {
     const auto* reach = weapon.object().get_component<engine::BoxCollider>();
     for (const engine::Collider* volume : guard.get_components_in_children<engine::Collider>(true))
         if (volume->is_trigger && volume != reach) engine.physics().ignore_collision(*reach, *volume);
@@ -273,9 +300,11 @@ TemplateList make_templates(bool riot) {
     for (bool smart : {false, true}) {
         for (const KindLook& look : kind_looks()) {
             const GuardKind kind{look, smart, riot};
-            kept.push_back(std::make_unique<engine::Template>(engine::Template{
-                std::string{riot ? "Riot" : ""} + (smart ? "Smart" : "") + look.name,
-                [kind](engine::Engine& engine) -> engine::SceneObject& { return build_guard(engine, kind); }}));
+            kept.push_back(std::make_unique<engine::Template>(
+                engine::Template{std::string{riot ? "Riot" : ""} + (smart ? "Smart" : "") + look.name,
+                                 [kind](engine::Engine& engine) -> engine::SceneObject& {
+                                     return build_guard(engine, kind);
+                                 }}));
             made.push_back(kept.back().get());
         }
     }

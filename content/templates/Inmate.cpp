@@ -39,8 +39,8 @@ engine::AudioSource& sound_child(engine::Engine& engine, engine::SceneObject& pa
     return source;
 }
 
-WeaponCollisionCheck& weapon_child(engine::Engine& engine, engine::SceneObject& inmate, const std::string& name,
-                                   const glm::vec3& at, const glm::vec3& reach) {
+WeaponCollisionCheck& weapon_child(engine::Engine& engine, engine::SceneObject& inmate,
+                                   const std::string& name, const glm::vec3& at, const glm::vec3& reach) {
     auto& weapon = engine.create_object(name, &inmate);
     weapon.transform().local_position = at;
     auto& box = weapon.add_component<engine::BoxCollider>();
@@ -98,7 +98,8 @@ engine::SceneObject& build_inmate(engine::Engine& engine) {
     auto& controller = inmate.add_component<Controller3DExample>();
     controller.playerAnim.reset(&anim);
     for (int item = 1; item <= inmate_hand_weapons; ++item) {
-        auto& weapon = weapon_child(engine, inmate, "HandWeapon" + std::to_string(item), hand_reach_at, hand_reach);
+        auto& weapon =
+            weapon_child(engine, inmate, "HandWeapon" + std::to_string(item), hand_reach_at, hand_reach);
         weapon.object().set_active(false);
         controller.weapons.emplace_back(&weapon);
     }

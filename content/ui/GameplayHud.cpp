@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "core/Constants.h"
 #include "content/ui/WidgetBuilder.h"
+#include "core/Constants.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -71,11 +71,11 @@ private:
             control_size);
     }
 
-    engine::SceneObject& hud_button(const char* name, engine::SceneObject& parent, glm::vec2 at, const char* caption,
-                                    void (HudScript::*handler)()) {
+    engine::SceneObject& hud_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
+                                    const char* caption, void (HudScript::*handler)()) {
         HudScript* hud = hud_;
-        return button(name, parent, at, caption, [hud, handler] { (hud->*handler)(); }, button_size,
-                      calm_button_color);
+        return button(
+            name, parent, at, caption, [hud, handler] { (hud->*handler)(); }, button_size, calm_button_color);
     }
 
     AnimateTweenUsingPositionArray& sliding_panel(const char* name, engine::SceneObject& parent,
@@ -120,11 +120,12 @@ private:
         firing.size = {180.0f, 180.0f};
         firing.horizontal_axis = "FiringX";
         firing.vertical_axis = "FiringY";
-        controller_button("PunchButton", items, {560.0f, -140.0f}, "PUNCH", &Controller3DExample::OnAtackStart);
-        hud_->KickButton =
-            &controller_button("KickButton", items, {560.0f, -280.0f}, "KICK", &Controller3DExample::OnKickAtackStart);
-        hud_->SneakButton =
-            &controller_button("SneakButton", items, {420.0f, -300.0f}, "SNEAK", &Controller3DExample::OnSneakMode);
+        controller_button("PunchButton", items, {560.0f, -140.0f}, "PUNCH",
+                          &Controller3DExample::OnAtackStart);
+        hud_->KickButton = &controller_button("KickButton", items, {560.0f, -280.0f}, "KICK",
+                                              &Controller3DExample::OnKickAtackStart);
+        hud_->SneakButton = &controller_button("SneakButton", items, {420.0f, -300.0f}, "SNEAK",
+                                               &Controller3DExample::OnSneakMode);
         hud_->SuperMove = &controller_button("SuperMoveButton", items, {420.0f, -150.0f}, "SUPER",
                                              &Controller3DExample::OnSuperMoveStart);
         auto& special = controller_button("SpecialSneakButton", items, {290.0f, -60.0f}, "TAKE DOWN",
@@ -142,7 +143,8 @@ private:
         hud_->missionDetail1 = &text("MissionNight", panel, {0.0f, 160.0f}, "", 34.0f);
         hud_->levelNo = &text("LevelNumber", panel, {0.0f, 100.0f}, "", 30.0f);
         hud_->missionDetail = &text("MissionText", panel, {0.0f, 10.0f}, "", 24.0f);
-        hud_button("MissionContinueButton", panel, {0.0f, -150.0f}, "CONTINUE", &HudScript::onMissionContinuePressed);
+        hud_button("MissionContinueButton", panel, {0.0f, -150.0f}, "CONTINUE",
+                   &HudScript::onMissionContinuePressed);
     }
 
     void revive_screen(engine::SceneObject& root) {
@@ -151,7 +153,8 @@ private:
         text("ReviveTitle", panel, {0.0f, 110.0f}, "Watch a video to get back up?", 30.0f);
         hud_button("ReviveVideoButton", panel, {-120.0f, -60.0f}, "WATCH", &HudScript::OnRewardedVideoButton);
         hud_button("ReviveNoButton", panel, {120.0f, -60.0f}, "NO", &HudScript::OnReviveNo);
-        auto& note = text("AdNotAvailableText", panel, {0.0f, -150.0f}, "No video available right now", 22.0f);
+        auto& note =
+            text("AdNotAvailableText", panel, {0.0f, -150.0f}, "No video available right now", 22.0f);
         note.object().set_active(false);
         hud_->AdNotAvailableText = &note.object();
     }
@@ -161,7 +164,8 @@ private:
         hud_->pausePanel = &panel;
         text("PauseTitle", panel, {0.0f, 110.0f}, "Paused", 34.0f);
         hud_button("ResumeButton", panel, {0.0f, 20.0f}, "RESUME", &HudScript::OnResumePressed);
-        hud_->PauseMenuBtn = &hud_button("PauseMenuButton", panel, {0.0f, -80.0f}, "MENU", &HudScript::OnMenuPressed);
+        hud_->PauseMenuBtn =
+            &hud_button("PauseMenuButton", panel, {0.0f, -80.0f}, "MENU", &HudScript::OnMenuPressed);
     }
 
     void level_up_panel(engine::SceneObject& root) {
@@ -171,7 +175,8 @@ private:
         text("LevelUpTitle", panel, {0.0f, 150.0f}, "Level up!", 36.0f);
         hud_->levelUpScreenVal = &text("LevelUpValue", panel, {0.0f, 70.0f}, "", 48.0f);
         hud_->LevelUpCoinText = &text("LevelUpCoinText", panel, {0.0f, -10.0f}, "", 28.0f);
-        hud_button("LevelUpContinueButton", panel, {0.0f, -140.0f}, "CONTINUE", &HudScript::OnLevelUpContinuePressed);
+        hud_button("LevelUpContinueButton", panel, {0.0f, -140.0f}, "CONTINUE",
+                   &HudScript::OnLevelUpContinuePressed);
     }
 
     void rate_us_panel(engine::SceneObject& root) {
@@ -204,13 +209,15 @@ private:
         hud_->MenuBtn = &menu;
         result.MenuButton = &menu;
         hud_button("NextButton", panel, {0.0f, -190.0f}, "NEXT", &HudScript::onNextPressed);
-        result.RetryButton = &hud_button("RetryButton", panel, {200.0f, -190.0f}, "RETRY", &HudScript::onRetryPressed);
+        result.RetryButton =
+            &hud_button("RetryButton", panel, {200.0f, -190.0f}, "RETRY", &HudScript::onRetryPressed);
     }
 
     void covers(engine::SceneObject& root) {
         hud_->Loading = &hidden_panel("Loading", root, engine::Canvas::reference_size);
         text("LoadingText", *hud_->Loading, {0.0f, 0.0f}, "Loading...", 36.0f);
-        hud_->LoadingRewardScreen = &hidden_panel("LoadingRewardScreen", root, engine::Canvas::reference_size);
+        hud_->LoadingRewardScreen =
+            &hidden_panel("LoadingRewardScreen", root, engine::Canvas::reference_size);
     }
 
     HudScript* hud_ = nullptr;

@@ -64,7 +64,8 @@ private:
                                      const std::string& caption, void (MainMenu::*handler)(),
                                      glm::vec2 size = button_size, glm::vec4 color = button_color) {
         MainMenu* menu = &menu_;
-        return button(name, parent, at, caption, [menu, handler] { (menu->*handler)(); }, size, color);
+        return button(
+            name, parent, at, caption, [menu, handler] { (menu->*handler)(); }, size, color);
     }
 
     engine::SceneObject& mode_button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
@@ -75,7 +76,8 @@ private:
     }
 
     AnimateTweenUsingPositionArray& sliding_panel(const std::string& name, engine::SceneObject& parent,
-                                                  const glm::vec3& hidden_at, glm::vec2 size = {900.0f, 480.0f}) {
+                                                  const glm::vec3& hidden_at,
+                                                  glm::vec2 size = {900.0f, 480.0f}) {
         auto& panel = image(name, parent, {hidden_at.x, hidden_at.y}, size, panel_color).object();
         auto& mover = panel.add_component<AnimateTweenUsingPositionArray>();
         mover.positionTarget = {on_screen, hidden_at};
@@ -90,22 +92,24 @@ private:
     }
 
     void start_view(engine::SceneObject& root) {
-        menu_.PlayButton = &menu_button("PlayButton", root, {420.0f, -120.0f}, "PLAY", &MainMenu::OnPlayButtonPressed);
-        menu_.StoreButton = &menu_button("StoreButton", root, {420.0f, -220.0f}, "STORE", &MainMenu::onStorePressed,
-                                         button_size, calm_button_color);
-        menu_.LeaderBoardButton = &menu_button("LeaderBoardButton", root, {420.0f, -20.0f}, "LEADERBOARD",
-                                               &MainMenu::OnLeaderboardPressed, button_size, calm_button_color);
-        menu_.VideoButton = &menu_button("VideoButton", root, {-480.0f, -220.0f}, "FREE ENERGY", &MainMenu::OnWatchVideo,
-                                         button_size, calm_button_color);
+        menu_.PlayButton =
+            &menu_button("PlayButton", root, {420.0f, -120.0f}, "PLAY", &MainMenu::OnPlayButtonPressed);
+        menu_.StoreButton = &menu_button("StoreButton", root, {420.0f, -220.0f}, "STORE",
+                                         &MainMenu::onStorePressed, button_size, calm_button_color);
+        menu_.LeaderBoardButton =
+            &menu_button("LeaderBoardButton", root, {420.0f, -20.0f}, "LEADERBOARD",
+                         &MainMenu::OnLeaderboardPressed, button_size, calm_button_color);
+        menu_.VideoButton = &menu_button("VideoButton", root, {-480.0f, -220.0f}, "FREE ENERGY",
+                                         &MainMenu::OnWatchVideo, button_size, calm_button_color);
         menu_.RewardedVideoButton = menu_.VideoButton->get_component<engine::Button>();
-        menu_.SetButton = &menu_button("SettingsButton", root, {580.0f, 310.0f}, "SET", &MainMenu::OpenSetting,
-                                       {80.0f, 60.0f}, calm_button_color);
+        menu_.SetButton = &menu_button("SettingsButton", root, {580.0f, 310.0f}, "SET",
+                                       &MainMenu::OpenSetting, {80.0f, 60.0f}, calm_button_color);
         auto& bottom = image("BottomBar", root, {0.0f, -320.0f}, {1280.0f, 70.0f}, bar_color);
         menu_.BottomBar = &bottom.object();
-        menu_button("CoinOfferButton", bottom.object(), {-120.0f, 0.0f}, "GET COINS", &MainMenu::OnAdCoinsPressed,
-                    {180.0f, 54.0f}, calm_button_color);
-        menu_button("CashOfferButton", bottom.object(), {120.0f, 0.0f}, "GET CASH", &MainMenu::OnAdCashPressed,
-                    {180.0f, 54.0f}, calm_button_color);
+        menu_button("CoinOfferButton", bottom.object(), {-120.0f, 0.0f}, "GET COINS",
+                    &MainMenu::OnAdCoinsPressed, {180.0f, 54.0f}, calm_button_color);
+        menu_button("CashOfferButton", bottom.object(), {120.0f, 0.0f}, "GET CASH",
+                    &MainMenu::OnAdCashPressed, {180.0f, 54.0f}, calm_button_color);
     }
 
     void top_bar(engine::SceneObject& root) {
@@ -114,8 +118,8 @@ private:
         menu_.coinCurrency->size = {160.0f, 40.0f};
         menu_.cashCurrency = &text("CashText", bar, {-220.0f, 0.0f}, "0");
         menu_.cashCurrency->size = {160.0f, 40.0f};
-        auto& energy = menu_button("EnergyButton", bar, {40.0f, 0.0f}, "", &MainMenu::OnEnergyPressed, {240.0f, 50.0f},
-                                   locked_color);
+        auto& energy = menu_button("EnergyButton", bar, {40.0f, 0.0f}, "", &MainMenu::OnEnergyPressed,
+                                   {240.0f, 50.0f}, locked_color);
         auto& fill = image("EnergyFill", energy, {0.0f, 0.0f}, {230.0f, 40.0f}, {0.3f, 0.85f, 0.4f, 1.0f});
         fill.raycast_target = false;
         auto& energy_bar = fill.object().add_component<EnergyBar>();
@@ -126,7 +130,8 @@ private:
         menu_.energyTimeTopBar->size = {160.0f, 40.0f};
         menu_.levelNumber = &text("LevelNumberText", bar, {400.0f, 12.0f}, "1", 22.0f);
         menu_.levelNumber->size = {120.0f, 30.0f};
-        menu_.levelBar = &image("LevelBar", bar, {400.0f, -18.0f}, {140.0f, 12.0f}, {0.95f, 0.8f, 0.2f, 1.0f});
+        menu_.levelBar =
+            &image("LevelBar", bar, {400.0f, -18.0f}, {140.0f, 12.0f}, {0.95f, 0.8f, 0.2f, 1.0f});
     }
 
     void mode_screen(engine::SceneObject& root) {
@@ -142,16 +147,18 @@ private:
         auto& content = node("ModeContent", panel, {0.0f, 0.0f});
         content.set_active(false);
         menu_.ModeObj = &content;
-        mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes, &ModeSelection::OnRiotPressed);
-        auto& episode2_locked = mode_button("Episode2UnlockButton", content, {0.0f, 40.0f}, "EPISODE 2: 50 COINS", modes,
-                                            &ModeSelection::UnlockMode2);
+        mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes,
+                    &ModeSelection::OnRiotPressed);
+        auto& episode2_locked = mode_button("Episode2UnlockButton", content, {0.0f, 40.0f},
+                                            "EPISODE 2: 50 COINS", modes, &ModeSelection::UnlockMode2);
         episode2_locked.get_component<engine::Image>()->color = locked_color;
         modes.episode2Locked = &episode2_locked;
-        auto& episode2 =
-            mode_button("Episode2ModeButton", content, {0.0f, 40.0f}, "EPISODE 2", modes, &ModeSelection::OnEpisode2Pressed);
+        auto& episode2 = mode_button("Episode2ModeButton", content, {0.0f, 40.0f}, "EPISODE 2", modes,
+                                     &ModeSelection::OnEpisode2Pressed);
         episode2.set_active(false);
         modes.episode2Unlocked = &episode2;
-        auto& survival_locked = image("SurvivalLocked", content, {260.0f, 40.0f}, button_size, locked_color).object();
+        auto& survival_locked =
+            image("SurvivalLocked", content, {260.0f, 40.0f}, button_size, locked_color).object();
         text("Caption", survival_locked, {0.0f, 0.0f}, "SURVIVAL: WIN RIOT 5", 20.0f).size = button_size;
         modes.survLock = &survival_locked;
         auto& survival = mode_button("SurvivalModeButton", content, {260.0f, 40.0f}, "SURVIVAL", modes,
@@ -169,11 +176,13 @@ private:
         controller.level = level;
         controller.menu = &menu_;
         Controller* pressed = &controller;
-        engine::SceneObject& open = button(prefix + std::to_string(level) + "Button", tile, {0.0f, 0.0f}, std::to_string(level),
-                            [pressed] { pressed->OnPlayPressed(); }, tile_size);
+        engine::SceneObject& open = button(
+            prefix + std::to_string(level) + "Button", tile, {0.0f, 0.0f}, std::to_string(level),
+            [pressed] { pressed->OnPlayPressed(); }, tile_size);
         controller.activeState = &open;
         controller.missionNoTxt = open.get_component_in_children<engine::Text>();
-        auto& locked = image(prefix + std::to_string(level) + "Locked", tile, {0.0f, 0.0f}, tile_size, locked_color);
+        auto& locked =
+            image(prefix + std::to_string(level) + "Locked", tile, {0.0f, 0.0f}, tile_size, locked_color);
         text("Caption", locked.object(), {0.0f, 0.0f}, "LOCKED", 20.0f).size = tile_size;
         controller.lockedState = &locked.object();
         return controller;
@@ -200,7 +209,8 @@ private:
         modes_->RiotLevelScreenEpisode2 = &mover;
         auto& panel = mover.object();
         text("Episode2Title", panel, {0.0f, 190.0f}, "RIOT EPISODE 2", 34.0f);
-        for (int i = 0; i < levels_per_screen; ++i) level_tile<LevelButtonControllerEpisodeTwo>(panel, 11 + i, i, "Episode2Level");
+        for (int i = 0; i < levels_per_screen; ++i)
+            level_tile<LevelButtonControllerEpisodeTwo>(panel, 11 + i, i, "Episode2Level");
     }
 
     void store_screen(engine::SceneObject& root) {
@@ -215,8 +225,8 @@ private:
         mover.positionTarget = {{-560.0f, 300.0f, 0.0f}, {-560.0f, 500.0f, 0.0f}};
         mover.time = 0.3f;
         menu_.BackButton = &mover;
-        menu_button("BackButton", holder, {0.0f, 0.0f}, "BACK", &MainMenu::OnBackButtonPressed, {120.0f, 60.0f},
-                    calm_button_color);
+        menu_button("BackButton", holder, {0.0f, 0.0f}, "BACK", &MainMenu::OnBackButtonPressed,
+                    {120.0f, 60.0f}, calm_button_color);
     }
 
     void small_panels(engine::SceneObject& root) {
@@ -224,26 +234,28 @@ private:
         menu_.LevelUp = &level_up;
         text("LevelUpTitle", level_up.object(), {0.0f, 120.0f}, "LEVEL UP!", 34.0f);
         menu_.levelUpScreenVal = &text("LevelUpValue", level_up.object(), {0.0f, 40.0f}, "", 40.0f);
-        menu_.levelUpScreenReward = &node("LevelUpReward", level_up.object(), {0.0f, -30.0f}).add_component<engine::Text3D>();
+        menu_.levelUpScreenReward =
+            &node("LevelUpReward", level_up.object(), {0.0f, -30.0f}).add_component<engine::Text3D>();
         menu_button("LevelUpContinueButton", level_up.object(), {0.0f, -120.0f}, "CONTINUE",
                     &MainMenu::OnLevelUpContinuePressed);
 
         auto& rate_us = sliding_panel("RateUsPanel", root, below_screen, {600.0f, 360.0f});
         menu_.RateUs = &rate_us;
         text("RateUsTitle", rate_us.object(), {0.0f, 120.0f}, "Enjoying the game? Rate us!", 30.0f);
-        menu_button("RateUsYesButton", rate_us.object(), {-200.0f, -100.0f}, "YES", &MainMenu::RateUsYES, {160.0f, 60.0f});
+        menu_button("RateUsYesButton", rate_us.object(), {-200.0f, -100.0f}, "YES", &MainMenu::RateUsYES,
+                    {160.0f, 60.0f});
         menu_button("RateUsLaterButton", rate_us.object(), {0.0f, -100.0f}, "LATER", &MainMenu::RateUsLATER,
                     {160.0f, 60.0f}, calm_button_color);
-        menu_button("RateUsNoButton", rate_us.object(), {200.0f, -100.0f}, "NO", &MainMenu::RateUsNO, {160.0f, 60.0f},
-                    calm_button_color);
+        menu_button("RateUsNoButton", rate_us.object(), {200.0f, -100.0f}, "NO", &MainMenu::RateUsNO,
+                    {160.0f, 60.0f}, calm_button_color);
 
         auto& mission11 = sliding_panel("Mission11PopUp", root, below_screen, {600.0f, 360.0f});
         menu_.Level11PopUp = &mission11;
         text("Mission11Title", mission11.object(), {0.0f, 100.0f}, "Play survival instead?", 30.0f);
-        menu_button("Mission11YesButton", mission11.object(), {-120.0f, -100.0f}, "YES", &MainMenu::OnMission11Yes,
-                    {160.0f, 60.0f});
-        menu_button("Mission11NoButton", mission11.object(), {120.0f, -100.0f}, "NO", &MainMenu::OnMission11No,
-                    {160.0f, 60.0f}, calm_button_color);
+        menu_button("Mission11YesButton", mission11.object(), {-120.0f, -100.0f}, "YES",
+                    &MainMenu::OnMission11Yes, {160.0f, 60.0f});
+        menu_button("Mission11NoButton", mission11.object(), {120.0f, -100.0f}, "NO",
+                    &MainMenu::OnMission11No, {160.0f, 60.0f}, calm_button_color);
 
         auto& offer = sliding_panel("IAPScreen", root, below_screen, {700.0f, 400.0f});
         menu_.IAPScreen = &offer;
@@ -267,12 +279,13 @@ private:
         menu_.EnergyRequired->size = {200.0f, 48.0f};
         menu_.GemsRequired = &text("GemsRequiredText", panel, {120.0f, 30.0f}, "10", 30.0f);
         menu_.GemsRequired->size = {200.0f, 48.0f};
-        auto& refill = menu_button("EnergyRefillButton", panel, {-140.0f, -80.0f}, "REFILL", &MainMenu::OnEnergyRefillPressed);
+        auto& refill = menu_button("EnergyRefillButton", panel, {-140.0f, -80.0f}, "REFILL",
+                                   &MainMenu::OnEnergyRefillPressed);
         menu_.energyFillButton = refill.get_component<engine::Button>();
-        menu_button("EnergyVideoButton", panel, {140.0f, -80.0f}, "WATCH VIDEO: +1", &MainMenu::Showreward, button_size,
-                    calm_button_color);
-        menu_button("EnergyCloseButton", panel, {330.0f, 180.0f}, "X", &MainMenu::OnEnergyRefillCanceled, {60.0f, 60.0f},
-                    calm_button_color);
+        menu_button("EnergyVideoButton", panel, {140.0f, -80.0f}, "WATCH VIDEO: +1", &MainMenu::Showreward,
+                    button_size, calm_button_color);
+        menu_button("EnergyCloseButton", panel, {330.0f, 180.0f}, "X", &MainMenu::OnEnergyRefillCanceled,
+                    {60.0f, 60.0f}, calm_button_color);
     }
 
     void covers(engine::SceneObject& root) {
@@ -288,6 +301,8 @@ private:
 
 }  // namespace
 
-engine::SceneObject& build_menu_layout(engine::Engine& engine, MainMenu& menu) { return MenuBuilder(engine, menu).build(); }
+engine::SceneObject& build_menu_layout(engine::Engine& engine, MainMenu& menu) {
+    return MenuBuilder(engine, menu).build();
+}
 
 }  // namespace hg::content

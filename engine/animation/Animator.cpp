@@ -36,7 +36,8 @@ bool exit_time_reached(double exit, bool looping, double from, double to) {
 
 template <class Parameters>
 auto* find_named(Parameters& parameters, std::string_view name) {
-    auto found = std::find_if(parameters.begin(), parameters.end(), [&](const auto& p) { return p.name == name; });
+    auto found =
+        std::find_if(parameters.begin(), parameters.end(), [&](const auto& p) { return p.name == name; });
     return found == parameters.end() ? nullptr : &*found;
 }
 
@@ -65,7 +66,8 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
                 parameters_.push_back({declared.name, declared.kind});
             } else if (parameter->kind != declared.kind) {
                 log::error("animator parameter \"{}\" of {} was set as a {}; the controller makes it a {}",
-                           declared.name, object().name(), kind_name(parameter->kind), kind_name(declared.kind));
+                           declared.name, object().name(), kind_name(parameter->kind),
+                           kind_name(declared.kind));
                 *parameter = {declared.name, declared.kind};
             }
         }
@@ -76,7 +78,9 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
 
 Animator::Parameter* Animator::find(std::string_view name) { return find_named(parameters_, name); }
 
-const Animator::Parameter* Animator::find(std::string_view name) const { return find_named(parameters_, name); }
+const Animator::Parameter* Animator::find(std::string_view name) const {
+    return find_named(parameters_, name);
+}
 
 // Once per parameter: a wrong kind in a per-frame call would flood the log.
 void Animator::report_kind(std::string_view name, ParameterKind kind, ParameterKind used_as) const {
@@ -201,7 +205,8 @@ bool Animator::play_through(const AnimatorController& controller, Playback& play
     return fire_events(resolved, from, to, inclusive);
 }
 
-bool Animator::fire_events(const AnimatorController::ResolvedState& state, double from, double to, bool inclusive) {
+bool Animator::fire_events(const AnimatorController::ResolvedState& state, double from, double to,
+                           bool inclusive) {
     if (state.events.empty()) return true;
     const std::uint64_t changes = changes_;
     const double last_loop = state.state.loop ? std::floor(to) : 0.0;
@@ -233,7 +238,8 @@ void Animator::move_root(const AnimatorState& state, float dt) {
     if (!apply_root_motion) return;
     const float rate = dt * speed_ * state.speed;
     const glm::vec3 delta = transform().rotation() * (state.root_motion_velocity * rate);
-    const glm::quat turn = glm::angleAxis(glm::radians(state.root_motion_turn_rate * rate), glm::vec3{0.0f, 1.0f, 0.0f});
+    const glm::quat turn =
+        glm::angleAxis(glm::radians(state.root_motion_turn_rate * rate), glm::vec3{0.0f, 1.0f, 0.0f});
     if (RootMotionTarget* target = root_motion_target()) {
         target->apply_root_motion(delta, turn);
         return;

@@ -34,7 +34,8 @@ Condition make_int(std::string parameter, Condition::Test test, int value) {
 
 void check_timing(AnimatorState& state) {
     if (!std::isfinite(state.length) || state.length < min_length) {
-        log::error("animator state \"{}\" has length {}; it plays as {} s", state.name, state.length, min_length);
+        log::error("animator state \"{}\" has length {}; it plays as {} s", state.name, state.length,
+                   min_length);
         state.length = min_length;
     }
     if (!std::isfinite(state.speed) || state.speed < 0.0f) {
@@ -58,7 +59,8 @@ std::vector<AnimatorController::ResolvedEvent> resolve_events(const AnimatorStat
         }
         events.push_back({time, event.handler});
     }
-    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
     return events;
 }
 
@@ -114,7 +116,8 @@ void AnimatorController::add_state(AnimatorState state) {
     if (default_state_ == no_state) default_state_ = 0;
 }
 
-void AnimatorController::add_transition(std::string_view from, std::string_view to, AnimatorTransition transition) {
+void AnimatorController::add_transition(std::string_view from, std::string_view to,
+                                        AnimatorTransition transition) {
     int source = find_state(from);
     if (source == no_state) {
         log::error("transition from unknown animator state \"{}\" to \"{}\"; left out", from, to);
@@ -126,11 +129,12 @@ void AnimatorController::add_transition(std::string_view from, std::string_view 
 }
 
 void AnimatorController::add_any_state_transition(std::string_view to, AnimatorTransition transition) {
-    if (auto resolved = resolve(to, std::move(transition))) any_state_transitions_.push_back(std::move(*resolved));
+    if (auto resolved = resolve(to, std::move(transition)))
+        any_state_transitions_.push_back(std::move(*resolved));
 }
 
-std::optional<AnimatorController::ResolvedTransition> AnimatorController::resolve(std::string_view to,
-                                                                                 AnimatorTransition transition) {
+std::optional<AnimatorController::ResolvedTransition> AnimatorController::resolve(
+    std::string_view to, AnimatorTransition transition) {
     int target = find_state(to);
     if (target == no_state) {
         log::error("transition to unknown animator state \"{}\"; left out", to);
@@ -159,8 +163,9 @@ bool AnimatorController::declare_parameters(const AnimatorTransition& transition
 void AnimatorController::set_default_state(std::string_view name) {
     int index = find_state(name);
     if (index == no_state) {
-        log::error("default animator state \"{}\" is unknown; \"{}\" stays the default", name,
-                   default_state_ == no_state ? "" : states_[static_cast<std::size_t>(default_state_)].state.name);
+        log::error(
+            "default animator state \"{}\" is unknown; \"{}\" stays the default", name,
+            default_state_ == no_state ? "" : states_[static_cast<std::size_t>(default_state_)].state.name);
         return;
     }
     default_state_ = index;

@@ -17,7 +17,9 @@ constexpr int cap_rings = 3;
 
 bool all_finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-glm::vec3 apply(const glm::mat4& pose, const glm::vec3& local) { return glm::vec3{pose * glm::vec4{local, 1.0f}}; }
+glm::vec3 apply(const glm::mat4& pose, const glm::vec3& local) {
+    return glm::vec3{pose * glm::vec4{local, 1.0f}};
+}
 
 }  // namespace
 
@@ -44,12 +46,10 @@ void NavGeometry::add_box(const glm::mat4& pose, const glm::vec3& center, const 
     struct Face {
         glm::vec3 normal, u, v;
     };
-    for (const Face& face : std::array<Face, 6>{Face{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                                                Face{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                                                Face{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
-                                                Face{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-                                                Face{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
-                                                Face{{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}}) {
+    for (const Face& face :
+         std::array<Face, 6>{Face{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, Face{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                             Face{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}, Face{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                             Face{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}, Face{{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}}) {
         auto at = [&](float su, float sv) {
             glm::vec3 p = face.normal + face.u * su + face.v * sv;
             return corner(p.x, p.y, p.z);
@@ -62,7 +62,8 @@ void NavGeometry::add_box(const glm::mat4& pose, const glm::vec3& center, const 
 void NavGeometry::add_plane(const glm::vec3& center, const glm::quat& rotation, const glm::vec2& size) {
     const glm::vec3 x = rotation * glm::vec3{size.x * 0.5f, 0.0f, 0.0f};
     const glm::vec3 z = rotation * glm::vec3{0.0f, 0.0f, size.y * 0.5f};
-    add_quad_facing(center - x - z, center + x - z, center + x + z, center - x + z, rotation * glm::vec3{0, 1, 0});
+    add_quad_facing(center - x - z, center + x - z, center + x + z, center - x + z,
+                    rotation * glm::vec3{0, 1, 0});
 }
 
 void NavGeometry::add_capsule(const glm::mat4& pose, const glm::vec3& center, float radius, float height) {
@@ -102,13 +103,14 @@ void NavGeometry::add_sphere(const glm::mat4& pose, const glm::vec3& center, flo
     add_capsule(pose, center, radius, radius * 2.0f);
 }
 
-void NavGeometry::add_quad_facing(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                                  const glm::vec3& outward) {
+void NavGeometry::add_quad_facing(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                                  const glm::vec3& d, const glm::vec3& outward) {
     add_facing(a, b, c, outward);
     add_facing(a, c, d, outward);
 }
 
-void NavGeometry::add_facing(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& outward) {
+void NavGeometry::add_facing(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                             const glm::vec3& outward) {
     // The baker takes a triangle's walkable side from its winding.
     const glm::vec3 normal = glm::cross(b - a, c - a);
     if (glm::dot(normal, normal) <= 1e-12f) return;

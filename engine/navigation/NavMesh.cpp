@@ -33,7 +33,8 @@ public:
 
 protected:
     void doLog(const rcLogCategory category, const char* message, const int length) override {
-        if (category == RC_LOG_ERROR) log::error("navigation bake: {}", std::string_view{message, std::size_t(length)});
+        if (category == RC_LOG_ERROR)
+            log::error("navigation bake: {}", std::string_view{message, std::size_t(length)});
     }
 };
 
@@ -42,7 +43,8 @@ struct Freer {
     void operator()(T* owned) const { free(owned); }
 };
 using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
-using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using CompactHeightfield =
+    std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
@@ -58,8 +60,8 @@ struct Snap {
 };
 
 bool settings_valid(const NavMeshSettings& s) {
-    return s.agent_radius >= 0.0f && s.agent_height > 0.0f && s.agent_climb >= 0.0f && s.agent_slope >= 0.0f &&
-           s.agent_slope < 90.0f && s.cell_size > 0.0f && s.cell_height > 0.0f;
+    return s.agent_radius >= 0.0f && s.agent_height > 0.0f && s.agent_climb >= 0.0f &&
+           s.agent_slope >= 0.0f && s.agent_slope < 90.0f && s.cell_size > 0.0f && s.cell_height > 0.0f;
 }
 
 float cell_size_for(const NavMeshSettings& s, const float* bounds_min, const float* bounds_max) {
@@ -96,12 +98,13 @@ rcConfig make_config(const NavMeshSettings& s, const NavGeometry& geometry) {
 
 CompactHeightfield voxelise(rcContext& context, const rcConfig& config, const NavGeometry& geometry) {
     Heightfield solid{rcAllocHeightfield()};
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                       config.cs, config.ch))
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch))
         return {};
     std::vector<unsigned char> areas(static_cast<std::size_t>(geometry.triangle_count()), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices().data(), geometry.vertex_count(),
-                            geometry.indices().data(), geometry.triangle_count(), areas.data());
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices().data(),
+                            geometry.vertex_count(), geometry.indices().data(), geometry.triangle_count(),
+                            areas.data());
     if (!rcRasterizeTriangles(&context, geometry.vertices().data(), geometry.vertex_count(),
                               geometry.indices().data(), areas.data(), geometry.triangle_count(), *solid,
                               config.walkableClimb))
@@ -111,13 +114,15 @@ CompactHeightfield voxelise(rcContext& context, const rcConfig& config, const Na
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
 
     CompactHeightfield compact{rcAllocCompactHeightfield()};
-    if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
+    if (!compact ||
+        !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
         return {};
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) return {};
     return compact;
 }
 
-std::optional<PolyMeshes> build_polygons(rcContext& context, const rcConfig& config, const NavGeometry& geometry) {
+std::optional<PolyMeshes> build_polygons(rcContext& context, const rcConfig& config,
+                                         const NavGeometry& geometry) {
     CompactHeightfield compact = voxelise(context, config, geometry);
     if (!compact || !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
@@ -129,8 +134,9 @@ std::optional<PolyMeshes> build_polygons(rcContext& context, const rcConfig& con
     PolyMeshes meshes{PolyMesh{rcAllocPolyMesh()}, PolyMeshDetail{rcAllocPolyMeshDetail()}};
     if (!meshes.polygons || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *meshes.polygons))
         return std::nullopt;
-    if (!meshes.detail || !rcBuildPolyMeshDetail(&context, *meshes.polygons, *compact, config.detailSampleDist,
-                                                 config.detailSampleMaxError, *meshes.detail))
+    if (!meshes.detail ||
+        !rcBuildPolyMeshDetail(&context, *meshes.polygons, *compact, config.detailSampleDist,
+                               config.detailSampleMaxError, *meshes.detail))
         return std::nullopt;
     for (int i = 0; i < meshes.polygons->npolys; ++i)
         if (meshes.polygons->areas[i] == RC_WALKABLE_AREA) meshes.polygons->flags[i] = walkable_flag;
@@ -140,7 +146,8 @@ std::optional<PolyMeshes> build_polygons(rcContext& context, const rcConfig& con
 std::optional<Snap> snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, const glm::vec3& point,
                          const glm::vec3& half_extents) {
     Snap found{0, {}};
-    if (dtStatusFailed(query.findNearestPoly(&point.x, &half_extents.x, &filter, &found.polygon, &found.point.x)) ||
+    if (dtStatusFailed(
+            query.findNearestPoly(&point.x, &half_extents.x, &filter, &found.polygon, &found.point.x)) ||
         found.polygon == 0)
         return std::nullopt;
     return found;
@@ -196,7 +203,8 @@ std::unique_ptr<DetourMesh> make_detour(const PolyMeshes& meshes, const NavMeshS
         dtFree(data);
         return nullptr;
     }
-    if (!detour->query || dtStatusFailed(detour->query->init(detour->mesh.get(), search_nodes))) return nullptr;
+    if (!detour->query || dtStatusFailed(detour->query->init(detour->mesh.get(), search_nodes)))
+        return nullptr;
     detour->bounds_min = {polygons.bmin[0], polygons.bmin[1], polygons.bmin[2]};
     detour->bounds_max = {polygons.bmax[0], polygons.bmax[1], polygons.bmax[2]};
     detour->polygon_count = polygons.npolys;
@@ -229,12 +237,14 @@ bool NavMesh::rebuild() {
     const rcConfig config = make_config(settings, geometry_);
     std::optional<PolyMeshes> meshes = build_polygons(context, config, geometry_);
     if (meshes && meshes->polygons->npolys == 0) {
-        log::info("navigation mesh is empty: nothing in {} triangles is walkable", geometry_.triangle_count());
+        log::info("navigation mesh is empty: nothing in {} triangles is walkable",
+                  geometry_.triangle_count());
         return false;
     }
     if (meshes) detour_ = make_detour(*meshes, settings);
     if (!detour_) {
-        log::error("navigation bake failed over {} triangles; the mesh stays empty", geometry_.triangle_count());
+        log::error("navigation bake failed over {} triangles; the mesh stays empty",
+                   geometry_.triangle_count());
         return false;
     }
     log::info("navigation mesh baked: {} polygons from {} triangles", detour_->polygon_count,
@@ -254,7 +264,8 @@ glm::vec3 NavMesh::endpoint_extents() const {
     return {across, settings.agent_height, across};
 }
 
-std::optional<std::vector<glm::vec3>> NavMesh::calculate_path(const glm::vec3& from, const glm::vec3& to) const {
+std::optional<std::vector<glm::vec3>> NavMesh::calculate_path(const glm::vec3& from,
+                                                              const glm::vec3& to) const {
     if (!detour_) return std::nullopt;
     const dtNavMeshQuery& query = *detour_->query;
     const std::optional<Snap> start = snap(query, detour_->filter, from, endpoint_extents());
@@ -263,8 +274,9 @@ std::optional<std::vector<glm::vec3>> NavMesh::calculate_path(const glm::vec3& f
 
     std::vector<dtPolyRef> polygons(max_path_polygons);
     int polygon_count = 0;
-    const dtStatus found = query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x,
-                                          &detour_->filter, polygons.data(), &polygon_count, max_path_polygons);
+    const dtStatus found =
+        query.findPath(start->polygon, end->polygon, &start->point.x, &end->point.x, &detour_->filter,
+                       polygons.data(), &polygon_count, max_path_polygons);
     // A partial walk only gets near the goal; the goal itself is out of reach.
     if (dtStatusFailed(found) || dtStatusDetail(found, DT_PARTIAL_RESULT) || polygon_count == 0 ||
         polygons[static_cast<std::size_t>(polygon_count - 1)] != end->polygon)
@@ -273,13 +285,15 @@ std::optional<std::vector<glm::vec3>> NavMesh::calculate_path(const glm::vec3& f
     std::vector<glm::vec3> corners(max_corners);
     int corner_count = 0;
     if (dtStatusFailed(query.findStraightPath(&start->point.x, &end->point.x, polygons.data(), polygon_count,
-                                              &corners.front().x, nullptr, nullptr, &corner_count, max_corners)))
+                                              &corners.front().x, nullptr, nullptr, &corner_count,
+                                              max_corners)))
         return std::nullopt;
     corners.resize(static_cast<std::size_t>(corner_count));
     return corners;
 }
 
-std::optional<glm::vec3> NavMesh::nearest_within(const glm::vec3& point, const glm::vec3& half_extents) const {
+std::optional<glm::vec3> NavMesh::nearest_within(const glm::vec3& point,
+                                                 const glm::vec3& half_extents) const {
     if (!detour_) return std::nullopt;
     std::optional<Snap> found = snap(*detour_->query, detour_->filter, point, half_extents);
     if (!found) return std::nullopt;
@@ -289,7 +303,8 @@ std::optional<glm::vec3> NavMesh::nearest_within(const glm::vec3& point, const g
 std::optional<glm::vec3> NavMesh::nearest_point(const glm::vec3& point) const {
     if (!detour_) return std::nullopt;
     // Extents that reach every polygon from anywhere inside or around the bounds.
-    const glm::vec3 reach = glm::max(glm::abs(point - detour_->bounds_min), glm::abs(point - detour_->bounds_max));
+    const glm::vec3 reach =
+        glm::max(glm::abs(point - detour_->bounds_min), glm::abs(point - detour_->bounds_max));
     return nearest_within(point, reach + glm::vec3{1.0f});
 }
 
@@ -309,13 +324,14 @@ std::optional<glm::vec3> NavMesh::move_along_surface(const glm::vec3& from, cons
     std::array<dtPolyRef, max_visited> visited{};
     int visited_count = 0;
     glm::vec3 reached{};
-    if (dtStatusFailed(query.moveAlongSurface(start->polygon, &start->point.x, &to.x, &detour_->filter, &reached.x,
-                                              visited.data(), &visited_count, max_visited)) ||
+    if (dtStatusFailed(query.moveAlongSurface(start->polygon, &start->point.x, &to.x, &detour_->filter,
+                                              &reached.x, visited.data(), &visited_count, max_visited)) ||
         visited_count == 0)
         return std::nullopt;
     // The slide keeps the start's height; the surface under the end point gives the real one.
     float height = reached.y;
-    if (dtStatusSucceed(query.getPolyHeight(visited[static_cast<std::size_t>(visited_count - 1)], &reached.x, &height)))
+    if (dtStatusSucceed(
+            query.getPolyHeight(visited[static_cast<std::size_t>(visited_count - 1)], &reached.x, &height)))
         reached.y = height;
     return reached;
 }

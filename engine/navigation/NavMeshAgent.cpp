@@ -62,21 +62,25 @@ std::vector<glm::vec3> NavMeshAgent::path_corners() const {
 float NavMeshAgent::remaining_distance() const {
     if (!has_path()) return 0.0f;
     float distance = flat_distance(foot_position(), corners_[next_corner_]);
-    for (std::size_t i = next_corner_; i + 1 < corners_.size(); ++i) distance += glm::distance(corners_[i], corners_[i + 1]);
+    for (std::size_t i = next_corner_; i + 1 < corners_.size(); ++i)
+        distance += glm::distance(corners_[i], corners_[i + 1]);
     return distance;
 }
 
-bool NavMeshAgent::is_on_nav_mesh() const { return mesh().move_along_surface(foot_position(), foot_position()).has_value(); }
+bool NavMeshAgent::is_on_nav_mesh() const {
+    return mesh().move_along_surface(foot_position(), foot_position()).has_value();
+}
 
 std::optional<std::vector<glm::vec3>> NavMeshAgent::calculate_path(const glm::vec3& target) const {
     return mesh().calculate_path(foot_position(), target);
 }
 
 bool NavMeshAgent::warp(const glm::vec3& position) {
-    std::optional<glm::vec3> foot = mesh().sample_position(position, std::max(1.0f, mesh().settings.agent_height));
+    std::optional<glm::vec3> foot =
+        mesh().sample_position(position, std::max(1.0f, mesh().settings.agent_height));
     if (!foot) {
-        log::warn("navigation agent of \"{}\" cannot warp: no mesh near ({}, {}, {})", object().name(), position.x,
-                  position.y, position.z);
+        log::warn("navigation agent of \"{}\" cannot warp: no mesh near ({}, {}, {})", object().name(),
+                  position.x, position.y, position.z);
         return false;
     }
     reset_path();
@@ -120,7 +124,8 @@ void NavMeshAgent::follow_path(float dt) {
     const float current = glm::length(velocity_);
     const float wanted = wanted_speed();
     const float change = acceleration * dt;
-    const float moving = wanted > current ? std::min(wanted, current + change) : std::max(wanted, current - change);
+    const float moving =
+        wanted > current ? std::min(wanted, current + change) : std::max(wanted, current - change);
     if (moving > 0.0f && glm::length(heading) > corner_reached) turn_toward(heading, dt);
     walk(moving * dt);
     if (!has_path()) {
@@ -159,7 +164,8 @@ void NavMeshAgent::turn_toward(const glm::vec3& heading, float dt) {
 void NavMeshAgent::apply_root_motion(const glm::vec3& world_delta, const glm::quat& rotation_delta) {
     transform().set_rotation(rotation_delta * transform().rotation());
     const glm::vec3 foot = foot_position();
-    if (std::optional<glm::vec3> reached = mesh().move_along_surface(foot, foot + world_delta)) place_foot(*reached);
+    if (std::optional<glm::vec3> reached = mesh().move_along_surface(foot, foot + world_delta))
+        place_foot(*reached);
 }
 
 }  // namespace hg::engine

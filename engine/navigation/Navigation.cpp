@@ -43,8 +43,8 @@ void add_collider(NavGeometry& geometry, const Collider& collider) {
             geometry.add_sphere(pose, collider.center, shape.size.x);
             break;
         case Collider::Shape::Kind::Capsule:
-            geometry.add_capsule(glm::translate(pose, collider.center) * capsule_axis(shape.axis), glm::vec3{0.0f},
-                                 shape.size.x, shape.size.y);
+            geometry.add_capsule(glm::translate(pose, collider.center) * capsule_axis(shape.axis),
+                                 glm::vec3{0.0f}, shape.size.x, shape.size.y);
             break;
     }
 }
@@ -52,7 +52,8 @@ void add_collider(NavGeometry& geometry, const Collider& collider) {
 NavGeometry static_geometry(const Engine& engine) {
     NavGeometry geometry;
     for (const Collider* collider : engine.find_objects_of_type<Collider>())
-        if (collider->is_active_and_enabled() && is_static_solid(*collider)) add_collider(geometry, *collider);
+        if (collider->is_active_and_enabled() && is_static_solid(*collider))
+            add_collider(geometry, *collider);
     return geometry;
 }
 

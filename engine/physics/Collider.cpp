@@ -10,9 +10,7 @@ namespace {
 std::uint64_t next_collider_id = 1;
 }
 
-SceneObject& Collision::object() const {
-    return collider->object();
-}
+SceneObject& Collision::object() const { return collider->object(); }
 
 Collider::Collider() : id_(next_collider_id++) {}
 
@@ -25,16 +23,12 @@ Rigidbody* Collider::attached_rigidbody() const {
     return body && body->is_active_and_enabled() ? body : nullptr;
 }
 
-void Collider::on_enable() {
-    engine().physics().add(*this);
-}
+void Collider::on_enable() { engine().physics().add(*this); }
 
 void Collider::on_disable() {
     if (world_) world_->remove(*this);
 }
 
-void Collider::on_destroy() {
-    engine().physics().forget(*this);
-}
+void Collider::on_destroy() { engine().physics().forget(*this); }
 
 }  // namespace hg::engine

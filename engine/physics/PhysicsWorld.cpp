@@ -29,18 +29,10 @@ constexpr float box_margin = 0.04f;
 constexpr float smallest_extent = 0.001f;
 constexpr float smallest_mass = 1e-4f;
 
-btVector3 to_bt(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 to_glm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
-btQuaternion to_bt(const glm::quat& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-glm::quat to_glm(const btQuaternion& q) {
-    return {q.w(), q.x(), q.y(), q.z()};
-}
+btVector3 to_bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 to_glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion to_bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat to_glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
 glm::vec3 world_scale(const Transform& transform) {
     glm::mat4 m = transform.world_matrix();
@@ -51,13 +43,9 @@ btTransform object_pose(const SceneObject& object) {
     return btTransform{to_bt(object.transform().rotation()), to_bt(object.transform().position())};
 }
 
-btTransform offset(const glm::vec3& local) {
-    return btTransform{btQuaternion::getIdentity(), to_bt(local)};
-}
+btTransform offset(const glm::vec3& local) { return btTransform{btQuaternion::getIdentity(), to_bt(local)}; }
 
-float max_component(const glm::vec3& v) {
-    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
-}
+float max_component(const glm::vec3& v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 std::unique_ptr<btCollisionShape> make_box(const glm::vec3& size) {
     glm::vec3 half = glm::max(glm::abs(size) * 0.5f, glm::vec3{smallest_extent});
@@ -121,15 +109,11 @@ bool scale_changed(const glm::vec3& now, const glm::vec3& built) {
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-PairKey key_of(const Collider& a, const Collider& b) {
-    return std::minmax(a.physics_id(), b.physics_id());
-}
+PairKey key_of(const Collider& a, const Collider& b) { return std::minmax(a.physics_id(), b.physics_id()); }
 
 }  // namespace
 
-SceneObject& RaycastHit::object() const {
-    return collider->object();
-}
+SceneObject& RaycastHit::object() const { return collider->object(); }
 
 namespace {
 
@@ -836,21 +820,13 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-glm::vec3 PhysicsWorld::gravity() const {
-    return to_glm(impl_->world.getGravity());
-}
+glm::vec3 PhysicsWorld::gravity() const { return to_glm(impl_->world.getGravity()); }
 
-void PhysicsWorld::set_gravity(const glm::vec3& gravity) {
-    impl_->world.setGravity(to_bt(gravity));
-}
+void PhysicsWorld::set_gravity(const glm::vec3& gravity) { impl_->world.setGravity(to_bt(gravity)); }
 
-void PhysicsWorld::simulate_step() {
-    impl_->step();
-}
+void PhysicsWorld::simulate_step() { impl_->step(); }
 
-void PhysicsWorld::dispatch_reports() {
-    impl_->flush();
-}
+void PhysicsWorld::dispatch_reports() { impl_->flush(); }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float max_distance, bool hit_triggers) {
@@ -896,9 +872,7 @@ void PhysicsWorld::ignore_collision(const Collider& a, const Collider& b, bool i
     impl_->flush();
 }
 
-bool PhysicsWorld::is_ignoring(const Collider& a, const Collider& b) const {
-    return impl_->is_ignored(a, b);
-}
+bool PhysicsWorld::is_ignoring(const Collider& a, const Collider& b) const { return impl_->is_ignored(a, b); }
 
 void PhysicsWorld::add(Collider& collider) {
     if (collider.world_) return;

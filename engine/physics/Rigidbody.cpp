@@ -5,9 +5,7 @@
 
 namespace hg::engine {
 
-void Rigidbody::on_enable() {
-    engine().physics().add(*this);
-}
+void Rigidbody::on_enable() { engine().physics().add(*this); }
 
 void Rigidbody::on_disable() {
     if (world_) world_->remove(*this);

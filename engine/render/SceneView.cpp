@@ -15,7 +15,8 @@ const glm::mat4 to_gl_axes = glm::scale(glm::mat4{1.0f}, glm::vec3{1.0f, 1.0f, -
 
 glm::mat4 without_scale(const glm::mat4& world) {
     glm::mat4 rigid{1.0f};
-    for (int axis = 0; axis < 3; ++axis) rigid[axis] = glm::vec4{glm::normalize(glm::vec3{world[axis]}), 0.0f};
+    for (int axis = 0; axis < 3; ++axis)
+        rigid[axis] = glm::vec4{glm::normalize(glm::vec3{world[axis]}), 0.0f};
     rigid[3] = world[3];
     return rigid;
 }
@@ -36,7 +37,8 @@ glm::mat4 looking_from(const glm::vec3& eye, const glm::vec3& target) {
 
 const Camera* scene_camera(const Engine& engine) {
     const Camera* camera = nullptr;
-    if (const SceneObject* tagged = engine.find_with_tag("MainCamera")) camera = tagged->get_component<Camera>();
+    if (const SceneObject* tagged = engine.find_with_tag("MainCamera"))
+        camera = tagged->get_component<Camera>();
     if (!camera || !camera->is_active_and_enabled()) camera = engine.find_object_of_type<Camera>();
     return camera;
 }

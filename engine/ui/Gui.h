@@ -47,7 +47,8 @@ public:
     explicit Gui(Engine& engine) : engine_(engine) {}
 
     void fill_rect(const GuiRect& rect, glm::vec4 color);
-    void draw_texture(const GuiRect& rect, std::string_view texture, TextureScaling scaling = TextureScaling::Fit);
+    void draw_texture(const GuiRect& rect, std::string_view texture,
+                      TextureScaling scaling = TextureScaling::Fit);
 
     // Where a world point shows on the reference canvas, seen through the scene's camera; none
     // when it is behind the eye.

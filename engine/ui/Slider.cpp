@@ -15,9 +15,7 @@ void Slider::set_value(float value) {
     if (on_value_changed) on_value_changed(value_);
 }
 
-void Slider::set_value_without_notify(float value) {
-    value_ = clamped(value);
-}
+void Slider::set_value_without_notify(float value) { value_ = clamped(value); }
 
 void Slider::follow(glm::vec2 position) {
     float width = world_size().x;

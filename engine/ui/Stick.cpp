@@ -38,9 +38,7 @@ void Stick::pointer_up(const PointerEvent& event, bool) {
     engine().input().release_axes(this);
 }
 
-void Stick::on_enable() {
-    engine().input().release_axes(this);
-}
+void Stick::on_enable() { engine().input().release_axes(this); }
 
 void Stick::on_disable() {
     contact_.reset();
@@ -51,9 +49,7 @@ void Stick::on_disable() {
     input.block_axis(this, vertical_axis);
 }
 
-void Stick::on_destroy() {
-    engine().input().release_axes(this);
-}
+void Stick::on_destroy() { engine().input().release_axes(this); }
 
 void Stick::follow(glm::vec2 position) {
     float radius = reach();

@@ -6,9 +6,7 @@
 
 namespace hg::engine {
 
-glm::vec2 Widget::center() const {
-    return glm::vec2{transform().position()};
-}
+glm::vec2 Widget::center() const { return glm::vec2{transform().position()}; }
 
 glm::vec2 Widget::world_size() const {
     glm::mat4 world = transform().world_matrix();

@@ -23,7 +23,9 @@ namespace {
 constexpr glm::vec2 continue_at{0.0f, -150.0f};
 constexpr glm::vec2 off_screen{0.0f, 1000.0f};
 
-float flat_distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2{a.x - b.x, a.z - b.z}); }
+float flat_distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2{a.x - b.x, a.z - b.z});
+}
 
 // The riot cell block with the inmate in the yard under the gameplay camera, a mission screen
 // whose continue button stays on screen (as it does while the screen slides away), and the punch
@@ -97,7 +99,8 @@ struct PracticeBlock {
 TEST(Autopilot, ContinuesFromTheMissionScreenThenWalksAroundTheWallsAndKnocksDownEveryDummy) {
     PracticeBlock block;
     // In a cell behind bars, in the mess hall past the tables, in the guard room behind its wall.
-    std::vector<HealthController*> dummies{&block.dummy({-17.0f, 0.0f, -2.5f}), &block.dummy({-10.0f, 0.0f, 15.0f}),
+    std::vector<HealthController*> dummies{&block.dummy({-17.0f, 0.0f, -2.5f}),
+                                           &block.dummy({-10.0f, 0.0f, 15.0f}),
                                            &block.dummy({12.0f, 0.0f, 15.0f})};
     const double took = block.play_until_down(dummies, 120.0);
     EXPECT_EQ(block.continued, 1) << "the mission screen is continued once";
@@ -119,7 +122,10 @@ TEST(Autopilot, WithoutFightingItOnlyContinuesAndTheInmateStandsStill) {
 }
 
 TEST(Autopilot, AnswersTheReviveOfferAsItIsTold) {
-    struct Case { bool take_revive; int videos, declines; };
+    struct Case {
+        bool take_revive;
+        int videos, declines;
+    };
     for (auto [take_revive, videos, declines] : {Case{true, 1, 0}, {false, 0, 1}}) {
         PracticeBlock block{{.take_revive = take_revive}};
         int watched = 0, declined = 0;

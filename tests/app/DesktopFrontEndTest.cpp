@@ -43,12 +43,14 @@ TEST(DesktopShapes, UnitShapesHaveTheirExtentAndOutwardNormals) {
             // Outward: the normal points away from the centre line of the shape.
             glm::vec3 from_axis = vertex.position;
             if (std::string{name}.find("capsule") != std::string::npos)
-                from_axis.y = vertex.position.y - glm::clamp(vertex.position.y, -(extent.y - 1.0f) / 2, (extent.y - 1.0f) / 2);
+                from_axis.y = vertex.position.y -
+                              glm::clamp(vertex.position.y, -(extent.y - 1.0f) / 2, (extent.y - 1.0f) / 2);
             if (glm::length(from_axis) > 1e-4f) {
                 EXPECT_GE(glm::dot(vertex.normal, from_axis), -1e-4f) << name;
             }
         }
-        for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(high[axis] - low[axis], extent[axis], 1e-4f) << name << axis;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(high[axis] - low[axis], extent[axis], 1e-4f) << name << axis;
         EXPECT_EQ(mesh.indices.size() % 3, 0u) << name;
         for (auto index : mesh.indices) EXPECT_LT(index, mesh.vertices.size()) << name;
     }
@@ -59,10 +61,14 @@ TEST(DesktopSound, ClipsGetASoundOfTheirKindAndLength) {
         const char* clip;
         ClipKind kind;
     };
-    for (auto [clip, kind] : {Case{"ButtonPressedSound", ClipKind::Click}, {"TickTickSound", ClipKind::Tick},
-                              {"BodayFallingSound", ClipKind::Thud}, {"HitEffect", ClipKind::Thud},
-                              {"KickSwing", ClipKind::Whoosh}, {"BGMusic", ClipKind::Music},
-                              {"levelUpSound", ClipKind::Chime}, {"", ClipKind::Chime}})
+    for (auto [clip, kind] : {Case{"ButtonPressedSound", ClipKind::Click},
+                              {"TickTickSound", ClipKind::Tick},
+                              {"BodayFallingSound", ClipKind::Thud},
+                              {"HitEffect", ClipKind::Thud},
+                              {"KickSwing", ClipKind::Whoosh},
+                              {"BGMusic", ClipKind::Music},
+                              {"levelUpSound", ClipKind::Chime},
+                              {"", ClipKind::Chime}})
         EXPECT_EQ(clip_kind(clip), kind) << clip;
 
     EXPECT_EQ(synthesise(ClipKind::Thud, 0.5f, 48000).size(), 24000u);
@@ -212,18 +218,23 @@ TEST(DesktopControls, KeysMapToTheEnginesKeysAndHudKeysStayClearOfMovement) {
         SDL_Scancode scancode;
         std::optional<engine::Key> key;
     };
-    for (auto [scancode, key] : {Case{SDL_SCANCODE_A, engine::Key::A}, {SDL_SCANCODE_Z, engine::Key::Z},
-                                 {SDL_SCANCODE_1, engine::Key::Digit1}, {SDL_SCANCODE_0, engine::Key::Digit0},
-                                 {SDL_SCANCODE_9, engine::Key::Digit9}, {SDL_SCANCODE_F11, engine::Key::F11},
-                                 {SDL_SCANCODE_ESCAPE, engine::Key::Escape}, {SDL_SCANCODE_UP, engine::Key::Up},
+    for (auto [scancode, key] : {Case{SDL_SCANCODE_A, engine::Key::A},
+                                 {SDL_SCANCODE_Z, engine::Key::Z},
+                                 {SDL_SCANCODE_1, engine::Key::Digit1},
+                                 {SDL_SCANCODE_0, engine::Key::Digit0},
+                                 {SDL_SCANCODE_9, engine::Key::Digit9},
+                                 {SDL_SCANCODE_F11, engine::Key::F11},
+                                 {SDL_SCANCODE_ESCAPE, engine::Key::Escape},
+                                 {SDL_SCANCODE_UP, engine::Key::Up},
                                  {SDL_SCANCODE_CAPSLOCK, std::nullopt}})
         EXPECT_EQ(engine_key(scancode), key) << SDL_GetScancodeName(scancode);
 
-    std::set<SDL_Scancode> taken{SDL_SCANCODE_W, SDL_SCANCODE_A, SDL_SCANCODE_S, SDL_SCANCODE_D, SDL_SCANCODE_I,
-                                 SDL_SCANCODE_J, SDL_SCANCODE_K, SDL_SCANCODE_L, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_F1,
-                                 SDL_SCANCODE_F3, SDL_SCANCODE_F11};
+    std::set<SDL_Scancode> taken{SDL_SCANCODE_W,      SDL_SCANCODE_A,  SDL_SCANCODE_S,  SDL_SCANCODE_D,
+                                 SDL_SCANCODE_I,      SDL_SCANCODE_J,  SDL_SCANCODE_K,  SDL_SCANCODE_L,
+                                 SDL_SCANCODE_ESCAPE, SDL_SCANCODE_F1, SDL_SCANCODE_F3, SDL_SCANCODE_F11};
     for (const HudControl& control : hud_controls())
-        for (SDL_Scancode scancode : control.keys) EXPECT_TRUE(taken.insert(scancode).second) << control.action;
+        for (SDL_Scancode scancode : control.keys)
+            EXPECT_TRUE(taken.insert(scancode).second) << control.action;
 }
 
 // Runs with no display at all, whatever the machine has.

@@ -48,12 +48,14 @@ bool have_xvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 
 // The real program in a virtual display with Mesa's software OpenGL, as CI has it. The display
 // stack (D-Bus, the GL driver) keeps allocations until exit, so a sanitized build checks this
 // run for memory errors but not for leaks; every other test still checks ours.
-int screenshot(const std::filesystem::path& data_dir, const std::filesystem::path& file, const std::string& play,
-               double seconds, const std::filesystem::path& log) {
+int screenshot(const std::filesystem::path& data_dir, const std::filesystem::path& file,
+               const std::string& play, double seconds, const std::filesystem::path& log) {
     std::ostringstream command;
-    command << "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '"
-            << HG_HOLLOWGATE_BINARY << "' --data-dir '" << data_dir.string() << "' --mode riot --level 1 " << play
-            << " --seconds " << seconds << " --screenshot '" << file.string() << "' >'" << log.string() << "' 2>&1";
+    command << "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "
+               "'-screen 0 1280x720x24' '"
+            << HG_HOLLOWGATE_BINARY << "' --data-dir '" << data_dir.string() << "' --mode riot --level 1 "
+            << play << " --seconds " << seconds << " --screenshot '" << file.string() << "' >'"
+            << log.string() << "' 2>&1";
     return std::system(command.str().c_str());
 }
 
@@ -68,8 +70,10 @@ TEST(DesktopScreenshots, TheWindowDrawsTheMissionScreenAndThenThePlay) {
     if (!have_xvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     hg::testing::TempDir dir;
     const auto early = dir / "mission.png", later = dir / "play.png";
-    ASSERT_EQ(screenshot(dir.path(), early, "", 1.0, dir / "mission.log"), 0) << contents(dir / "mission.log");
-    ASSERT_EQ(screenshot(dir.path(), later, "--autoplay", 5.0, dir / "play.log"), 0) << contents(dir / "play.log");
+    ASSERT_EQ(screenshot(dir.path(), early, "", 1.0, dir / "mission.log"), 0)
+        << contents(dir / "mission.log");
+    ASSERT_EQ(screenshot(dir.path(), later, "--autoplay", 5.0, dir / "play.log"), 0)
+        << contents(dir / "play.log");
 
     for (const auto& file : {early, later}) {
         const Picture picture = load(file);

@@ -29,9 +29,13 @@ protected:
         Constants::isDoorOpen = false;
     }
 
-    Result hollowgate(std::vector<std::string> arguments) { return hg::testing::run_hollowgate(std::move(arguments)); }
+    Result hollowgate(std::vector<std::string> arguments) {
+        return hg::testing::run_hollowgate(std::move(arguments));
+    }
 
-    Result play_one_second() { return hollowgate({"--headless", "--data-dir", dir.path().string(), "--seconds", "1"}); }
+    Result play_one_second() {
+        return hollowgate({"--headless", "--data-dir", dir.path().string(), "--seconds", "1"});
+    }
     Result dump() { return hollowgate({"--dump-settings", "--data-dir", dir.path().string()}); }
 
     hg::testing::TempDir dir;
@@ -93,27 +97,38 @@ TEST_F(HeadlessRunTest, BadCommandLinesEndWithExitCodeTwo) {
 }
 
 TEST_F(HeadlessRunTest, AModeAndLevelStartTheRunInThatLevelsGameplaySceneAfterTheStartUp) {
-    struct Case { const char* mode; const char* level; Constants::GAME_MODE selected; int selected_level; const char* scene; };
+    struct Case {
+        const char* mode;
+        const char* level;
+        Constants::GAME_MODE selected;
+        int selected_level;
+        const char* scene;
+    };
     for (auto [mode, level, selected, selected_level, scene] :
          {Case{"riot", "3", Constants::GAME_MODE::RIOT, 3, "hintMode"},
           {"escape", "1", Constants::GAME_MODE::ESCAPE, 1, "office environment"},
           {"survival", nullptr, Constants::GAME_MODE::SURVIVAL, 1, "office environment"}}) {
-        std::vector<std::string> arguments{"--headless", "--data-dir", dir.path().string(), "--seconds", "1", "--mode", mode};
+        std::vector<std::string> arguments{"--headless", "--data-dir", dir.path().string(), "--seconds", "1",
+                                           "--mode",     mode};
         if (level) arguments.insert(arguments.end(), {"--level", level});
         Result run = hollowgate(arguments);
         EXPECT_EQ(run.exit_code, 0) << mode << run.err;
-        EXPECT_EQ(run.out, "scene \"Start\" at 0.000s\nscene \"Menu\" at 0.100s\nscene \"" + std::string{scene} +
-                               "\" at 0.117s\n")
+        EXPECT_EQ(run.out, "scene \"Start\" at 0.000s\nscene \"Menu\" at 0.100s\nscene \"" +
+                               std::string{scene} + "\" at 0.117s\n")
             << mode;
         EXPECT_EQ(Constants::SelectedGameMode, selected) << mode;
         EXPECT_EQ(Constants::Selected_Level, selected_level) << mode;
         EXPECT_EQ(Constants::Current_Scene, Constants::Android_Scene::GAMEPLAY) << mode;
     }
-    EXPECT_NE(dump().out.find("ITEM_EQUIPPED (int) = 1\n"), std::string::npos) << "the start-up equipped the first item";
+    EXPECT_NE(dump().out.find("ITEM_EQUIPPED (int) = 1\n"), std::string::npos)
+        << "the start-up equipped the first item";
 }
 
 TEST_F(HeadlessRunTest, BadLevelOptionsAreOneErrorLineAndTheUsage) {
-    struct Case { std::vector<std::string> arguments; const char* names; };
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* names;
+    };
     for (const auto& [arguments, names] :
          std::vector<Case>{{{"--mode", "foo"}, "foo"},
                            {{"--mode", "riot", "--level", "0"}, "--level 0"},
@@ -131,7 +146,8 @@ TEST_F(HeadlessRunTest, BadLevelOptionsAreOneErrorLineAndTheUsage) {
         EXPECT_TRUE(run.err.starts_with("hollowgate: ")) << names << ": " << run.err;
         const auto first_line_end = run.err.find('\n');
         EXPECT_NE(run.err.substr(0, first_line_end).find(names), std::string::npos) << run.err;
-        EXPECT_TRUE(run.err.substr(first_line_end + 1).starts_with("usage: hollowgate")) << names << ": " << run.err;
+        EXPECT_TRUE(run.err.substr(first_line_end + 1).starts_with("usage: hollowgate"))
+            << names << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << names << ": " << run.err;
     }
 }

@@ -8,12 +8,12 @@
 #include "app/Autopilot.h"
 #include "app/LevelRun.h"
 #include "content/scenes/GameScenes.h"
+#include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
-#include "engine/ui/Text.h"
-#include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "hud/HudScript.h"
 #include "support/RunHollowgate.h"
 #include "support/TempDir.h"
@@ -92,8 +92,9 @@ protected:
 
 TEST_P(RiotLevelRun, TheAutopilotWinsIt) {
     const int level = GetParam();
-    auto run = hg::testing::run_hollowgate({"--headless", "--data-dir", dir.path().string(), "--seed", "7", "--mode",
-                                            "riot", "--level", std::to_string(level), "--autoplay"});
+    auto run =
+        hg::testing::run_hollowgate({"--headless", "--data-dir", dir.path().string(), "--seed", "7", "--mode",
+                                     "riot", "--level", std::to_string(level), "--autoplay"});
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find("\noutcome won at "), std::string::npos) << "level " << level << ":\n" << run.out;
 }
@@ -118,8 +119,9 @@ protected:
     }
 
     // Plays until the result panel shows, at most `seconds`; `each_frame` looks on.
-    std::optional<std::string> play(Constants::GAME_MODE mode, int level, bool fight, double seconds,
-                                    const std::function<void()>& each_frame = [] {}) {
+    std::optional<std::string> play(
+        Constants::GAME_MODE mode, int level, bool fight, double seconds,
+        const std::function<void()>& each_frame = [] {}) {
         LevelEntry entry{mode, level};
         Autopilot pilot{engine, AutopilotSettings::for_mode(mode, fight)};
         LevelOutcomeWatch watch;
@@ -164,7 +166,8 @@ TEST_F(LevelPlay, ASurvivalRunEndsAtTheFirstDeathWithItsKillsStoredAsTheBestRun)
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->starts_with("outcome lost at ")) << *outcome;
     EXPECT_GT(Constants::lastSurvKilled, 0);
-    EXPECT_NE(outcome->find(" kills=" + std::to_string(Constants::lastSurvKilled)), std::string::npos) << *outcome;
+    EXPECT_NE(outcome->find(" kills=" + std::to_string(Constants::lastSurvKilled)), std::string::npos)
+        << *outcome;
     EXPECT_EQ(PreferenceManager::getSurvivalMax(), Constants::lastSurvKilled);
     EXPECT_TRUE(engine.find("LoseTitle"));
 }

@@ -22,7 +22,9 @@ namespace {
 
 using content::PrisonRoom;
 
-float flat_distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2{a.x - b.x, a.z - b.z}); }
+float flat_distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2{a.x - b.x, a.z - b.z});
+}
 
 float path_length(const std::vector<glm::vec3>& corners) {
     float length = 0.0f;
@@ -82,9 +84,14 @@ TEST(PrisonLayouts, EveryRoomIsOnTheMeshAndReachableFromTheStart) {
 }
 
 TEST_F(PrisonSceneTest, CellsAreClosedOffFromEachOtherSoTheWalkGoesOutThroughTheirDoors) {
-    struct Case { const char* scene; const char* from; const char* to; };
+    struct Case {
+        const char* scene;
+        const char* from;
+        const char* to;
+    };
     load(content::riot_gameplay_scene);
-    for (auto [scene, from, to] : {Case{"riot", "cell W1", "cell W2"}, {"riot", "cell E3", "cell E4"},
+    for (auto [scene, from, to] : {Case{"riot", "cell W1", "cell W2"},
+                                   {"riot", "cell E3", "cell E4"},
                                    {"riot", "cell W3", "cell W4"}}) {
         const glm::vec3 a = room(content::riot_prison_rooms(), from).spot;
         const glm::vec3 b = room(content::riot_prison_rooms(), to).spot;
@@ -97,25 +104,34 @@ TEST_F(PrisonSceneTest, CellsAreClosedOffFromEachOtherSoTheWalkGoesOutThroughThe
 TEST_F(PrisonSceneTest, TheOfficeHalvesMeetOnlyAtTheOpeningWhereTheLockedDoorGoes) {
     load(content::office_gameplay_scene);
     const auto& rooms = content::office_prison_rooms();
-    struct Case { const char* west; const char* east; };
-    for (auto [west, east] : {Case{"office A", "computer room"}, {"records", "lobby"}, {"cell 2", "break room"}}) {
+    struct Case {
+        const char* west;
+        const char* east;
+    };
+    for (auto [west, east] :
+         {Case{"office A", "computer room"}, {"records", "lobby"}, {"cell 2", "break room"}}) {
         auto corners = walk(room(rooms, west).spot, room(rooms, east).spot);
         ASSERT_TRUE(corners) << west;
         bool through_opening = false;
-        for (const glm::vec3& corner : *corners) through_opening |= flat_distance(corner, glm::vec3{0.0f}) < 1.5f;
+        for (const glm::vec3& corner : *corners)
+            through_opening |= flat_distance(corner, glm::vec3{0.0f}) < 1.5f;
         EXPECT_TRUE(through_opening) << west << " to " << east;
     }
 }
 
 // Every marker a guard, a patrol or the player stands on must be walkable from the player's start.
 TEST(ShippedLevels, EveryStandingMarkerIsReachableOnItsScenesMesh) {
-    struct Case { const char* scene; std::vector<std::string> paths; };
+    struct Case {
+        const char* scene;
+        std::vector<std::string> paths;
+    };
     std::vector<std::string> riot;
-    for (int level = 1; level <= 10; ++level) riot.push_back(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
-    const std::vector<Case> cases{
-        {content::riot_gameplay_scene, riot},
-        {content::office_gameplay_scene,
-         {LevelSpawnDef::path_for(Constants::GAME_MODE::SURVIVAL, 1), LevelSpawnDef::path_for(Constants::GAME_MODE::ESCAPE, 1)}}};
+    for (int level = 1; level <= 10; ++level)
+        riot.push_back(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
+    const std::vector<Case> cases{{content::riot_gameplay_scene, riot},
+                                  {content::office_gameplay_scene,
+                                   {LevelSpawnDef::path_for(Constants::GAME_MODE::SURVIVAL, 1),
+                                    LevelSpawnDef::path_for(Constants::GAME_MODE::ESCAPE, 1)}}};
     for (const Case& layout : cases) {
         engine::Engine engine;
         content::register_game_scenes(engine.scenes());
@@ -127,13 +143,15 @@ TEST(ShippedLevels, EveryStandingMarkerIsReachableOnItsScenesMesh) {
             if (def->RevivePosition) stands.push_back(def->RevivePosition->position);
             for (const LevelPositionData& guard : def->positions) {
                 stands.push_back(guard.marker.position);
-                for (const Marker& point : guard.petrol_positions.PetrolPositionsList) stands.push_back(point.position);
+                for (const Marker& point : guard.petrol_positions.PetrolPositionsList)
+                    stands.push_back(point.position);
             }
             EXPECT_FALSE(def->positions.empty()) << path;
             for (const glm::vec3& at : stands) {
                 auto corners = engine.navigation().mesh().calculate_path(def->playerPosition.position, at);
                 ASSERT_TRUE(corners) << path << " (" << at.x << ", " << at.z << ")";
-                EXPECT_LT(flat_distance(corners->back(), at), 0.3f) << path << " (" << at.x << ", " << at.z << ")";
+                EXPECT_LT(flat_distance(corners->back(), at), 0.3f)
+                    << path << " (" << at.x << ", " << at.z << ")";
             }
         }
         SoundManager::INSTANCE.reset(nullptr);
@@ -145,7 +163,8 @@ TEST(ShippedLevels, RiotLevelsGrowHarderFromTheFirstToTheTenth) {
     std::size_t previous_guards = 0;
     int previous_duration = 1000;
     for (int level = 1; level <= 10; ++level) {
-        auto def = engine.assets().load<LevelSpawnDef>(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
+        auto def =
+            engine.assets().load<LevelSpawnDef>(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
         ASSERT_TRUE(def) << level;
         EXPECT_GT(def->positions.size(), previous_guards) << level;
         EXPECT_LE(def->levelDuration, previous_duration) << level;

@@ -8,7 +8,6 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "support/Logged.h"
 #include "core/Constants.h"
 #include "core/LevelData.h"
 #include "core/LevelDataLoader.h"
@@ -19,14 +18,13 @@
 #include "enemies/LMC.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "support/Logged.h"
 #include "support/TempDir.h"
 
 namespace hg {
 namespace {
 
-bool near(const glm::vec3& a, const glm::vec3& b) {
-    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
-}
+bool near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
 
 using hg::testing::logged;
 

@@ -44,7 +44,11 @@ protected:
 };
 
 TEST_F(MethodsTest, PauseAndResumeAreIdempotent) {
-    struct Case { bool pause; bool paused; float scale; };
+    struct Case {
+        bool pause;
+        bool paused;
+        float scale;
+    };
     for (auto [pause, paused, scale] : {Case{false, false, 1.0f},
                                         {true, true, 0.0f},
                                         {true, true, 0.0f},
@@ -80,7 +84,11 @@ TEST_F(MethodsTest, SyncHoldsALoopWhilePausedAndReleasesItAfterResume) {
 
 TEST_F(MethodsTest, SyncGivesAWaitOnlyWhilePausedOnAnActiveObject) {
     auto& ticker = engine.create_object("ticker").add_component<Ticker>();
-    struct Case { bool paused; bool active; bool waits; };
+    struct Case {
+        bool paused;
+        bool active;
+        bool waits;
+    };
     for (auto [paused, active, waits] :
          {Case{false, true, false}, {true, true, true}, {true, false, false}, {false, false, false}}) {
         Methods::GAME_TIMESCALE = paused ? 0.0f : 1.0f;
@@ -94,7 +102,9 @@ TEST_F(MethodsTest, SyncGivesAWaitOnlyWhilePausedOnAnActiveObject) {
 }
 
 TEST_F(MethodsTest, RandomNumbersCoverTheirRangeWithoutTheUpperBound) {
-    struct Case { int min, max; };
+    struct Case {
+        int min, max;
+    };
     for (auto [min, max] : {Case{500, 700}, {0, 1}, {-3, 2}, {4, 4}}) {
         std::set<int> seen;
         for (int i = 0; i < 5000; ++i) seen.insert(Methods::getRandomNumber(min, max));
@@ -149,7 +159,10 @@ TEST_F(MethodsTest, ASeededRunShufflesTheSameWay) {
 }
 
 TEST(CalculateSum, AddsEveryEntry) {
-    struct Case { std::vector<int> values; int sum; };
+    struct Case {
+        std::vector<int> values;
+        int sum;
+    };
     for (const auto& [values, sum] : {Case{{}, 0}, {{5}, 5}, {{1, 2, 3}, 6}, {{-4, 4, 10}, 10}})
         EXPECT_EQ(Methods::calculateSum(values), sum) << values.size();
 }

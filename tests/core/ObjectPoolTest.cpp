@@ -195,7 +195,12 @@ TEST_F(PoolHandlerTest, EffectsAreSpawnedWhereAskedAndPlayedOrFired) {
     handler.spawnFireEffect({3, 0, 0}, {0, 90, 0}, 4);
     engine::SceneObject* fire_effect = handler.getFireEffect({5, 0, 0});
 
-    struct Case { const engine::Template* prefab; float x; int plays; int material; };
+    struct Case {
+        const engine::Template* prefab;
+        float x;
+        int plays;
+        int material;
+    };
     for (auto [prefab, x, plays, material] : {Case{&splat, 1, 1, -1}, {&shell, 2, 1, -1}, {&fire, 3, 0, 4}}) {
         EXPECT_EQ(ObjectPool::Count(*prefab), prefab == &fire ? 3 : 4) << prefab->name;
         Effect* effect = nullptr;

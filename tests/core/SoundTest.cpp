@@ -52,7 +52,12 @@ protected:
 };
 
 TEST_F(SoundTest, FireworkIsNotRestartedWhileOtherSoundsAre) {
-    struct Case { Sound sound; engine::AudioSource* source; int plays; float position; };
+    struct Case {
+        Sound sound;
+        engine::AudioSource* source;
+        int plays;
+        float position;
+    };
     for (auto [sound, source, plays, position] : {Case{Sound::FIREWORK, sounds->FireWork, 1, 0.5f},
                                                   {Sound::DoorOpenSound, sounds->DoorOpenSound, 2, 0.0f},
                                                   {Sound::HitEffect, sounds->HitEffect, 2, 0.0f}}) {
@@ -75,7 +80,11 @@ TEST_F(SoundTest, MissingSourcesAndUnknownSoundsAreSkipped) {
 }
 
 TEST_F(SoundTest, StopAllSoundsStopsOnlyStabHitAndTick) {
-    struct Case { Sound sound; engine::AudioSource* source; bool keeps_playing; };
+    struct Case {
+        Sound sound;
+        engine::AudioSource* source;
+        bool keeps_playing;
+    };
     const Case cases[] = {{Sound::StabbingSound, sounds->StabbingSound, false},
                           {Sound::HitEffect, sounds->HitEffect, false},
                           {Sound::TickTickSound, sounds->TickTickSound, false},
@@ -102,7 +111,12 @@ TEST(SoundManagerAbsent, GetInstanceIsNoneWhenNoManagerIsLoaded) {
 }
 
 TEST_F(SoundTest, PlaySoundNeedsTheSettingTheSwitchAndASilentSource) {
-    struct Case { int stored_sound; bool enabled; bool already_playing; int plays; };
+    struct Case {
+        int stored_sound;
+        bool enabled;
+        bool already_playing;
+        int plays;
+    };
     for (auto [stored_sound, enabled, already_playing, plays] :
          {Case{1, true, false, 1}, {1, true, true, 0}, {0, true, false, 0}, {1, false, false, 0}}) {
         engine::AudioSource* door = sounds->DoorOpenSound;

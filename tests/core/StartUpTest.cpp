@@ -55,7 +55,8 @@ TEST_F(StartUpTest, AFreshInstallationIsWipedOnceAndReachesTheMenuAfterATenthOfA
     EXPECT_EQ(engine.active_scene(), content::start_scene);
     engine.run_for(0.01);
     EXPECT_EQ(switches, (std::vector<std::string>{content::start_scene, "Menu"}));
-    for (const char* key : {"ITEM_BOUGHT1", "ITEM_EQUIPPED", "CHAR_EQUIPPED", "CLOTH_EQUIPPED", "CineMaticHasPlayed"})
+    for (const char* key :
+         {"ITEM_BOUGHT1", "ITEM_EQUIPPED", "CHAR_EQUIPPED", "CLOTH_EQUIPPED", "CineMaticHasPlayed"})
         EXPECT_EQ(store().get_int(key), 1) << key;
     EXPECT_EQ(Constants::SelectedGameMode, Constants::GAME_MODE::ESCAPE);
     EXPECT_EQ(Constants::Selected_Level, 1) << "the escape level of the wiped store";

@@ -35,9 +35,12 @@ TEST_F(GuardChaseTest, TheFarSideOfEveryThresholdIsStrictlyGreater) {
         bool attacks, alerted, sneaks;
         float translate;
     };
-    for (auto [distance, attacks, alerted, sneaks, translate] :
-         {Case{2.0f, true, true, true, 0.0f}, {2.5f, false, true, true, 1.0f}, {3.0f, false, true, true, 1.0f},
-          {3.5f, false, true, false, 1.0f}, {4.0f, false, true, false, 1.0f}, {4.5f, false, false, false, 0.0f}}) {
+    for (auto [distance, attacks, alerted, sneaks, translate] : {Case{2.0f, true, true, true, 0.0f},
+                                                                 {2.5f, false, true, true, 1.0f},
+                                                                 {3.0f, false, true, true, 1.0f},
+                                                                 {3.5f, false, true, false, 1.0f},
+                                                                 {4.0f, false, true, false, 1.0f},
+                                                                 {4.5f, false, false, false, 0.0f}}) {
         target({0.0f, 0.0f, distance});
         auto& made = chasing_guard();
         anim(made).set_float("Translate", 0.5f);
@@ -105,7 +108,8 @@ TEST_F(GuardChaseTest, ReTargetingTakesTheCloserOneAndATieGoesToThePrimaryTarget
         ai(made).isNeedToChase = false;
         engine.run_frames(1);
         EXPECT_EQ(ai(made).player.get(), picks_inmate ? &inmate : &primary) << inmate_distance;
-        EXPECT_EQ(ai(made).Target_Tag, picks_inmate ? Constants::BRASK_TAG_PLAYER : partner) << inmate_distance;
+        EXPECT_EQ(ai(made).Target_Tag, picks_inmate ? Constants::BRASK_TAG_PLAYER : partner)
+            << inmate_distance;
         clear();
     }
 }
@@ -128,9 +132,11 @@ TEST_F(AttackLoopTest, EachStyleFiresItsOwnTriggers) {
         bool fires;
     };
     using namespace anim_state;
-    for (const auto& [prefab, states, fires] :
-         {Case{punch, {Punch}, false}, {stick, {BatonSwing}, false}, {taser, {Taser}, false},
-          {random, {Taser, Punch, BatonSwing}, false}, {gun, {Shoot}, true}}) {
+    for (const auto& [prefab, states, fires] : {Case{punch, {Punch}, false},
+                                                {stick, {BatonSwing}, false},
+                                                {taser, {Taser}, false},
+                                                {random, {Taser, Punch, BatonSwing}, false},
+                                                {gun, {Shoot}, true}}) {
         auto& made = attacking_guard(prefab);
         std::set<std::string> seen;
         bool fired = false;
@@ -150,8 +156,12 @@ TEST_F(AttackLoopTest, EachStyleFiresItsOwnTriggers) {
 // A suspended guard (a hit reaction, game over) still swings; a dead one or a stopped loop not.
 TEST_F(AttackLoopTest, OnlyDeathOrAStoppedLoopEndsTheAttacks) {
     enum class Then { dies, loop_stopped, suspended };
-    struct Case { Then then; bool attacks; };
-    for (auto [then, attacks] : {Case{Then::dies, false}, {Then::loop_stopped, false}, {Then::suspended, true}}) {
+    struct Case {
+        Then then;
+        bool attacks;
+    };
+    for (auto [then, attacks] :
+         {Case{Then::dies, false}, {Then::loop_stopped, false}, {Then::suspended, true}}) {
         auto& made = attacking_guard(punch);
         engine.run_frames(3);
         if (then == Then::dies) ai(made).isDead = true;
@@ -209,7 +219,8 @@ TEST_F(GuardChaseTest, ASmartGuardDodgesOnlyWhileTheSwingIsLiveAndAtMostOncePerS
             if (ready && !ai(made).isDadge) dodged_at.push_back(engine.time().time());
             if (anim(made).is_in_state(anim_state::Dodge) && anim(made).normalized_time() > 0.3 &&
                 anim(made).normalized_time() < 0.9)
-                body_off_in_dodge = body_off_in_dodge || !made.get_component<engine::CapsuleCollider>()->enabled();
+                body_off_in_dodge =
+                    body_off_in_dodge || !made.get_component<engine::CapsuleCollider>()->enabled();
         }
         EXPECT_EQ(!dodged_at.empty(), dodges) << prefab << " " << swing;
         for (std::size_t i = 1; i < dodged_at.size(); ++i)
@@ -217,7 +228,8 @@ TEST_F(GuardChaseTest, ASmartGuardDodgesOnlyWhileTheSwingIsLiveAndAtMostOncePerS
         EXPECT_EQ(body_off_in_dodge, dodges);
         Constants::isAttackStart = false;
         engine.run_for(1.5);
-        EXPECT_TRUE(made.get_component<engine::CapsuleCollider>()->enabled()) << "the dodge gave the body back";
+        EXPECT_TRUE(made.get_component<engine::CapsuleCollider>()->enabled())
+            << "the dodge gave the body back";
         EXPECT_FALSE(anim(made).apply_root_motion);
         clear();
     }

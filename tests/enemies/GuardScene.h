@@ -54,7 +54,9 @@ protected:
     }
 
     static AIController& ai(engine::SceneObject& guard) { return *guard.get_component<AIController>(); }
-    static engine::Animator& anim(engine::SceneObject& guard) { return *guard.get_component<engine::Animator>(); }
+    static engine::Animator& anim(engine::SceneObject& guard) {
+        return *guard.get_component<engine::Animator>();
+    }
 
     // Removes everything but the scenery.
     void clear() {

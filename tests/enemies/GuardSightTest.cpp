@@ -28,7 +28,8 @@ protected:
     float cone_length() const { return brain().lineofsight->transform().local_scale.y; }
     float expected_cone(float hit_distance) const {
         const AIController& b = brain();
-        const float t = std::clamp((hit_distance - b.minimumDistance) / (b.maximumDistance - b.minimumDistance), 0.0f, 1.0f);
+        const float t = std::clamp(
+            (hit_distance - b.minimumDistance) / (b.maximumDistance - b.minimumDistance), 0.0f, 1.0f);
         return b.minimumDistanceScale + (b.maximumDistanceScale - b.minimumDistanceScale) * t;
     }
     void run_until_forward_count(int count) {
@@ -42,8 +43,12 @@ protected:
 };
 
 TEST_F(GuardSightTest, OnlyRiotGuardsLookAndOnlyOnEvery25thStep) {
-    struct Case { Constants::GAME_MODE mode; bool looks; };
-    for (auto [mode, looks] : {Case{Constants::GAME_MODE::RIOT, true}, {Constants::GAME_MODE::ESCAPE, false},
+    struct Case {
+        Constants::GAME_MODE mode;
+        bool looks;
+    };
+    for (auto [mode, looks] : {Case{Constants::GAME_MODE::RIOT, true},
+                               {Constants::GAME_MODE::ESCAPE, false},
                                {Constants::GAME_MODE::SURVIVAL, false}}) {
         Constants::SelectedGameMode = mode;
         watcher = &guard(punch, {}, true);
@@ -65,7 +70,10 @@ TEST_F(GuardSightTest, OnlyRiotGuardsLookAndOnlyOnEvery25thStep) {
 
 TEST_F(GuardSightTest, TheAimedRaySpotsThePlayerInTheOpenButNotBehindAWall) {
     Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
-    struct Case { float player_at; bool spotted; };
+    struct Case {
+        float player_at;
+        bool spotted;
+    };
     for (auto [player_at, spotted] : {Case{5.0f, true}, {10.0f, false}}) {
         watcher = &guard(punch, {}, true);
         auto& player = target({0.0f, 0.0f, player_at});
@@ -89,12 +97,16 @@ TEST_F(GuardSightTest, TheAimedRaySpotsThePlayerInTheOpenButNotBehindAWall) {
 // of the bound the hit lies on.
 TEST_F(GuardSightTest, EqualDistanceBoundsMakeTheConeShortOrLong) {
     Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
-    struct Case { float bound; bool longest; };
+    struct Case {
+        float bound;
+        bool longest;
+    };
     for (auto [bound, longest] : {Case{5.0f, true}, {10.0f, false}}) {
         watcher = &guard(punch, {}, true);
         brain().minimumDistance = brain().maximumDistance = bound;
         run_until_forward_count(AIController::sight_every);
-        EXPECT_EQ(cone_length(), longest ? brain().maximumDistanceScale : brain().minimumDistanceScale) << bound;
+        EXPECT_EQ(cone_length(), longest ? brain().maximumDistanceScale : brain().minimumDistanceScale)
+            << bound;
         clear();
     }
 }
@@ -106,7 +118,10 @@ protected:
 };
 
 TEST_F(PlayerDetectionTest, AnUprightPlayerIsNoticedASneakingOneOnlyWhenCloseEnoughToHear) {
-    struct Case { float at; bool sneaking, noticed; };
+    struct Case {
+        float at;
+        bool sneaking, noticed;
+    };
     for (auto [at, sneaking, noticed] : {Case{3.5f, true, false}, {3.5f, false, true}, {1.0f, true, true}}) {
         auto& watching = guard(punch, {}, true);
         auto& patrol = *watching.get_component<EnemyPetrol>();

@@ -60,7 +60,8 @@ TEST_F(GuardTemplateTest, EveryPrefabIdMakesTheGuardOfTheTable) {
             auto* weapon = made.get_component<AttackAnimationEventReciever>()->weapon.get();
             ASSERT_NE(weapon, nullptr);
             EXPECT_FALSE(weapon->isPlayer);
-            EXPECT_FALSE(weapon->object().get_component<engine::BoxCollider>()->enabled()) << "unarmed until a swing";
+            EXPECT_FALSE(weapon->object().get_component<engine::BoxCollider>()->enabled())
+                << "unarmed until a swing";
             EXPECT_EQ(weapon->self.get(), made.get_component<engine::CapsuleCollider>());
             EXPECT_NE(made.get_component_in_children<PlayerDetection>()->enemyPetrolScript.get(), nullptr);
             ASSERT_TRUE(brain.lineofsight);
@@ -108,7 +109,8 @@ TEST_F(GuardVersusInmate, EachMeleeGuardWalksToTheInmateAndItsSwingsHurt) {
         float closest = 100.0f;
         for (int frame = 0; frame < 8 * 60 && health.health == 100.0f; ++frame) {
             engine.run_frames(1);
-            closest = std::min(closest, glm::distance(made.transform().position(), inmate.transform().position()));
+            closest =
+                std::min(closest, glm::distance(made.transform().position(), inmate.transform().position()));
         }
         EXPECT_LT(closest, ai(made).AttackThreshold) << prefab;
         EXPECT_GT(closest, 0.75f) << prefab << " stays out of the inmate's body";

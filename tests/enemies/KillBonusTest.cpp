@@ -20,9 +20,7 @@ namespace {
 using nlohmann::json;
 using Mode = Constants::GAME_MODE;
 
-json guard_at(float x, float z) {
-    return {{"position", {x, 0, z}}};
-}
+json guard_at(float x, float z) { return {{"position", {x, 0, z}}}; }
 
 class KillBonusTest : public ::testing::Test, public testing::SpawnScene {
 protected:

@@ -52,7 +52,9 @@ TEST_F(PatrolTest, TheGuardWalksItsRouteRestingAtEachPointAndLoops) {
 }
 
 TEST_F(PatrolTest, AChasingGuardNeverPausesAndAnEmptyRouteGoesNowhere) {
-    struct Case { bool chasing, route; };
+    struct Case {
+        bool chasing, route;
+    };
     for (auto [chasing, route] : {Case{true, true}, {false, false}}) {
         walker = &guard(punch, {20.0f, 0.0f, 0.0f});
         ai(*walker).isNeedToChase = chasing;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/Logged.h"
 #include "content/templates/LevelObjects.h"
 #include "core/PreferenceManager.h"
 #include "enemies/Civilian.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text3D.h"
 #include "hud/ReviveCollisionCheck.h"
 #include "player/CameraFollow.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {

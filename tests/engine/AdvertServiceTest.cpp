@@ -19,7 +19,10 @@ protected:
 };
 
 TEST_F(AdvertServiceTest, ARewardedVideoClosesAfterItsTimeAndTellsHowItEnded) {
-    struct Case { bool completes; bool game_time; };
+    struct Case {
+        bool completes;
+        bool game_time;
+    };
     for (auto [completes, game_time] : {Case{true, false}, {false, false}, {true, true}}) {
         completed.reset();
         fake().rewarded_completes = completes;

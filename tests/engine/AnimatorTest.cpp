@@ -57,7 +57,9 @@ protected:
         for (const char* name : names) listener.listen(name);
     }
     // Runs the clock up to `seconds` since the test began.
-    void run_until(double seconds, double dt = 1.0 / 60.0) { engine.run_for(seconds - engine.time().real_time(), dt); }
+    void run_until(double seconds, double dt = 1.0 / 60.0) {
+        engine.run_for(seconds - engine.time().real_time(), dt);
+    }
 };
 
 TEST_F(AnimatorTest, EachConditionKindGatesItsTransition) {
@@ -68,14 +70,18 @@ TEST_F(AnimatorTest, EachConditionKindGatesItsTransition) {
         bool taken;
     };
     const std::vector<Case> cases{
-        {"float above", Condition::float_greater("p", 0.5f), [](Animator& a) { a.set_float("p", 0.6f); }, true},
+        {"float above", Condition::float_greater("p", 0.5f), [](Animator& a) { a.set_float("p", 0.6f); },
+         true},
         {"float at", Condition::float_greater("p", 0.5f), [](Animator& a) { a.set_float("p", 0.5f); }, false},
         {"float below", Condition::float_less("p", 0.5f), [](Animator& a) { a.set_float("p", 0.4f); }, true},
-        {"float not below", Condition::float_less("p", 0.5f), [](Animator& a) { a.set_float("p", 0.5f); }, false},
+        {"float not below", Condition::float_less("p", 0.5f), [](Animator& a) { a.set_float("p", 0.5f); },
+         false},
         {"int equal", Condition::int_equals("p", 2), [](Animator& a) { a.set_integer("p", 2); }, true},
         {"int unequal", Condition::int_equals("p", 2), [](Animator& a) { a.set_integer("p", 3); }, false},
-        {"int not equal", Condition::int_not_equals("p", 2), [](Animator& a) { a.set_integer("p", 3); }, true},
-        {"int not unequal", Condition::int_not_equals("p", 2), [](Animator& a) { a.set_integer("p", 2); }, false},
+        {"int not equal", Condition::int_not_equals("p", 2), [](Animator& a) { a.set_integer("p", 3); },
+         true},
+        {"int not unequal", Condition::int_not_equals("p", 2), [](Animator& a) { a.set_integer("p", 2); },
+         false},
         {"int above", Condition::int_greater("p", 2), [](Animator& a) { a.set_integer("p", 3); }, true},
         {"int at", Condition::int_greater("p", 2), [](Animator& a) { a.set_integer("p", 2); }, false},
         {"int below", Condition::int_less("p", 2), [](Animator& a) { a.set_integer("p", 1); }, true},
@@ -149,8 +155,8 @@ TEST_F(AnimatorTest, OneTransitionPerFrameAndAnyStateFirst) {
 TEST_F(AnimatorTest, AnyStateTransitionToSelfRestartsWhenAllowed) {
     AnimatorController controller;
     controller.add_state(looping("Hit", {{0.0f, "OnHit"}}));
-    controller.add_any_state_transition("Hit", {.conditions = {Condition::trigger_set("hit")},
-                                                .can_transition_to_self = true});
+    controller.add_any_state_transition(
+        "Hit", {.conditions = {Condition::trigger_set("hit")}, .can_transition_to_self = true});
     use(std::move(controller));
     listen({"OnHit"});
     run_until(0.5);
@@ -168,9 +174,12 @@ TEST_F(AnimatorTest, ExitTimeHoldsTheTransitionUntilThen) {
     controller.add_state(looping("Walk"));
     controller.add_state(looping("Run"));
     controller.add_transition("Attack", "Idle", {.exit_time = 0.5f});
-    controller.add_transition("Idle", "Walk", {.conditions = {Condition::bool_true("go")}, .exit_time = 0.75f});
-    controller.add_transition("Walk", "Run", {.conditions = {Condition::bool_true("run")}, .exit_time = 2.0f});
-    controller.add_transition("Run", "Idle", {.conditions = {Condition::bool_true("stop")}, .exit_time = 0.5f});
+    controller.add_transition("Idle", "Walk",
+                              {.conditions = {Condition::bool_true("go")}, .exit_time = 0.75f});
+    controller.add_transition("Walk", "Run",
+                              {.conditions = {Condition::bool_true("run")}, .exit_time = 2.0f});
+    controller.add_transition("Run", "Idle",
+                              {.conditions = {Condition::bool_true("stop")}, .exit_time = 0.5f});
     use(std::move(controller));
     struct Check {
         double at;
@@ -208,10 +217,11 @@ TEST_F(AnimatorTest, EventsFireOncePerLoopInOrderWhateverTheFrameLength) {
         float speed;
         double seconds;
     };
-    for (auto [dt, speed, seconds] : {Case{1.0 / 60.0, 1.0f, 1.95}, {0.3, 1.0f, 1.95}, {0.25, 1.0f, 1.95},
-                                      {0.3, 3.0f, 0.6}}) {
+    for (auto [dt, speed, seconds] :
+         {Case{1.0 / 60.0, 1.0f, 1.95}, {0.3, 1.0f, 1.95}, {0.25, 1.0f, 1.95}, {0.3, 3.0f, 0.6}}) {
         auto controller = std::make_shared<AnimatorController>();
-        controller->add_state(looping("Walk", {{0.2f, "b"}, {0.1f, "a"}, {.time = 0.7f, .handler = "c", .in_seconds = true}}));
+        controller->add_state(
+            looping("Walk", {{0.2f, "b"}, {0.1f, "a"}, {.time = 0.7f, .handler = "c", .in_seconds = true}}));
         SceneObject& walker = engine.create_object("walker");
         auto& walking = walker.add_component<Animator>();
         auto& heard = walker.add_component<Listener>();
@@ -284,8 +294,12 @@ TEST_F(AnimatorTest, AnEventHandlerMayChangeTheStateOrTheParameters) {
 
 TEST_F(AnimatorTest, RootMotionMovesTheTransformBySpeedTimesTime) {
     AnimatorController controller;
-    controller.add_state({.name = "Walk", .length = 1.0f, .loop = true, .speed = 2.0f,
-                          .root_motion_velocity = {0.0f, 0.0f, 1.5f}, .root_motion_turn_rate = 45.0f});
+    controller.add_state({.name = "Walk",
+                          .length = 1.0f,
+                          .loop = true,
+                          .speed = 2.0f,
+                          .root_motion_velocity = {0.0f, 0.0f, 1.5f},
+                          .root_motion_turn_rate = 45.0f});
     use(std::move(controller));
     body.transform().set_euler_angles({0.0f, 90.0f, 0.0f});
     animator.apply_root_motion = true;
@@ -323,7 +337,9 @@ TEST_F(AnimatorTest, RootMotionGoesThroughAnActiveTarget) {
 
 TEST_F(AnimatorTest, TimeScaleZeroFreezesTheAnimator) {
     AnimatorController controller;
-    controller.add_state({.name = "Walk", .length = 1.0f, .root_motion_velocity = {0.0f, 0.0f, 1.0f},
+    controller.add_state({.name = "Walk",
+                          .length = 1.0f,
+                          .root_motion_velocity = {0.0f, 0.0f, 1.0f},
                           .events = {{0.1f, "step"}}});
     controller.add_state(looping("Idle"));
     controller.add_transition("Walk", "Idle", {.exit_time = 0.0f});

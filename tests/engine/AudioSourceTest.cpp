@@ -17,7 +17,12 @@ protected:
 };
 
 TEST_F(AudioSourceTest, AClipPlaysForItsLengthInRealTimeUnlessItLoops) {
-    struct Case { bool loop; float clip_length; double after; bool playing; };
+    struct Case {
+        bool loop;
+        float clip_length;
+        double after;
+        bool playing;
+    };
     for (auto [loop, clip_length, after, playing] : {Case{false, 1.0f, 0.5, true},
                                                      {false, 1.0f, 1.05, false},
                                                      {true, 1.0f, 5.0, true},
@@ -77,7 +82,9 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
 }
 
 TEST_F(AudioSourceTest, TheListenerVolumeScalesEverySource) {
-    struct Case { float volume, listener, audible; };
+    struct Case {
+        float volume, listener, audible;
+    };
     for (auto [volume, listener, audible] : {Case{1.0f, 1.0f, 1.0f},
                                              {0.5f, 0.5f, 0.25f},
                                              {0.8f, 0.0f, 0.0f},

@@ -38,8 +38,8 @@ TEST_F(ComponentTest, HooksFollowTheFrameOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"hooks.awake", "hooks.enable"}));
     calls.clear();
     engine.run_frames(2, 0.02);
-    EXPECT_EQ(calls, (std::vector<std::string>{"hooks.start", "hooks.step", "hooks.update", "hooks.late", "hooks.step",
-                                               "hooks.update", "hooks.late"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"hooks.start", "hooks.step", "hooks.update", "hooks.late",
+                                               "hooks.step", "hooks.update", "hooks.late"}));
 }
 
 TEST_F(ComponentTest, BuildersSetFieldsBeforeTheCreatedHook) {
@@ -67,7 +67,8 @@ TEST_F(ComponentTest, ActivationAndEnabledFlagDriveTheHooks) {
     hooks.set_enabled(false);
     engine.run_frames(1);
     hooks.set_enabled(true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"hooks.disable", "hooks.enable", "hooks.disable", "hooks.enable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"hooks.disable", "hooks.enable", "hooks.disable", "hooks.enable"}));
 }
 
 TEST_F(ComponentTest, AnObjectCreatedInactiveWakesWhenActivated) {

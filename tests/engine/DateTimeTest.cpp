@@ -38,9 +38,7 @@ private:
     std::optional<std::string> previous_;
 };
 
-DateTime utc(year_month_day date, Ticks time_of_day = Ticks{0}) {
-    return sys_days{date} + time_of_day;
-}
+DateTime utc(year_month_day date, Ticks time_of_day = Ticks{0}) { return sys_days{date} + time_of_day; }
 
 const DateTime winter_afternoon = utc(2026y / 12 / 23, 14h + 5min + 9s + Ticks{1234567});
 

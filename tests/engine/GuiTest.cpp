@@ -47,7 +47,8 @@ protected:
     std::vector<std::string> calls;
 
     Sketcher& make_sketcher(float x, SceneObject* parent = nullptr) {
-        auto& sketcher = engine.create_object("sketcher " + std::to_string(x), parent).add_component<Sketcher>();
+        auto& sketcher =
+            engine.create_object("sketcher " + std::to_string(x), parent).add_component<Sketcher>();
         sketcher.x = x;
         return sketcher;
     }
@@ -58,8 +59,12 @@ TEST_F(GuiPass, RunsAfterTheTweensAndBeforeDrawing) {
     make_sketcher(0.0f).calls = &calls;
     engine.run_frames(1);
     calls.clear();
-    engine.tweens().value(owner, 0.0f, 1.0f, 0.0f, [](float) {}).on_complete([this] { calls.push_back("tween"); });
-    engine.on_draw = [this] { calls.push_back("draw with " + std::to_string(engine.gui().commands().size())); };
+    engine.tweens().value(owner, 0.0f, 1.0f, 0.0f, [](float) {}).on_complete([this] {
+        calls.push_back("tween");
+    });
+    engine.on_draw = [this] {
+        calls.push_back("draw with " + std::to_string(engine.gui().commands().size()));
+    };
     engine.run_frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"update", "late_update", "tween", "on_gui", "draw with 2"}));
 }

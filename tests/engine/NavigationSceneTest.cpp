@@ -44,7 +44,9 @@ protected:
             lying.direction = Axis::X;
             lying.height = 4.0f;
         });
-        engine.scenes().add("Open", [](Engine& e) { box(e, "floor", {0.0f, -0.1f, 0.0f}, {20.0f, 0.2f, 20.0f}); });
+        engine.scenes().add("Open", [](Engine& e) {
+            box(e, "floor", {0.0f, -0.1f, 0.0f}, {20.0f, 0.2f, 20.0f});
+        });
         engine.open_first_scene("Yard");
     }
 
@@ -89,7 +91,8 @@ TEST_F(NavigationSceneTest, RoundCollidersBlockAlongTheirAxis) {
     // The pipe lies along x from 2 to 6: a walk across it near one end goes round that end.
     const auto over_the_pipe = path({3.0f, 0.0f, 3.0f}, {3.0f, 0.0f, 7.0f});
     ASSERT_TRUE(over_the_pipe.has_value());
-    EXPECT_TRUE(std::any_of(over_the_pipe->begin(), over_the_pipe->end(), [](const glm::vec3& c) { return c.x < 2.0f; }));
+    EXPECT_TRUE(std::any_of(over_the_pipe->begin(), over_the_pipe->end(),
+                            [](const glm::vec3& c) { return c.x < 2.0f; }));
 }
 
 TEST_F(NavigationSceneTest, RebakedOnSceneLoadAndOnRequest) {

@@ -102,7 +102,8 @@ TEST_F(NavigationTest, PointsOnTheMesh) {
 
 TEST_F(NavigationTest, AnEmptyMeshAnswersNone) {
     NavGeometry too_steep;
-    too_steep.add_plane({0.0f, 0.0f, 0.0f}, glm::angleAxis(glm::radians(60.0f), glm::vec3{1, 0, 0}), {10.0f, 10.0f});
+    too_steep.add_plane({0.0f, 0.0f, 0.0f}, glm::angleAxis(glm::radians(60.0f), glm::vec3{1, 0, 0}),
+                        {10.0f, 10.0f});
     EXPECT_FALSE(mesh.bake(too_steep));
     EXPECT_TRUE(mesh.empty());
     EXPECT_TRUE(mesh.bake(walled_floor()));
@@ -137,9 +138,9 @@ TEST_F(NavigationTest, BadGeometryAndSettingsAreLoggedNotBaked) {
 
     const auto lines = log::recent();
     for (const char* expected : {"12 triangles with non-finite corners", "slope below 90", "voxels grow"})
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const std::string& line) { return line.find(expected) != std::string::npos; }))
-            << expected;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(expected) != std::string::npos;
+        })) << expected;
 }
 
 TEST_F(NavigationTest, AnAgentWalksAroundTheWallToItsDestination) {

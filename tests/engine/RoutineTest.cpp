@@ -136,7 +136,8 @@ Routine parent(Events& events) {
 TEST_F(RoutineTest, AwaitedRoutinesRunAsChildrenAndResumeTheirParent) {
     owner.start_routine(parent(events));
     engine.run_for(1.0);
-    EXPECT_EQ(events, (Events{"first begins", "first ends", "instant", "second begins", "second ends", "parent ends"}));
+    EXPECT_EQ(events, (Events{"first begins", "first ends", "instant", "second begins", "second ends",
+                              "parent ends"}));
 }
 
 TEST_F(RoutineTest, StoppingAParentStopsTheChildItAwaits) {

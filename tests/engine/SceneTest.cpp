@@ -14,7 +14,9 @@ class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         for (const char* name : {"One", "Two", "Overlay"})
-            engine.scenes().add(name, [name](Engine& e) { e.create_object(std::string{name} + " object").add_component<Marker>(); });
+            engine.scenes().add(name, [name](Engine& e) {
+                e.create_object(std::string{name} + " object").add_component<Marker>();
+            });
         engine.on_scene_loaded = [this](const std::string& scene) { switches.push_back(scene); };
         engine.open_first_scene("One");
     }

@@ -22,7 +22,8 @@ protected:
     std::vector<std::filesystem::path> moved_aside_files() const {
         std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            if (entry.path().filename().string().starts_with("settings.db.damaged-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("settings.db.damaged-"))
+                found.push_back(entry.path());
         return found;
     }
 };
@@ -73,12 +74,14 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsFresh) {
         std::function<void(const std::filesystem::path&)> damage;
     };
     const std::vector<Case> cases{
-        {"not a database", [](const auto& path) { std::ofstream{path} << "these are not the settings you want"; }},
+        {"not a database",
+         [](const auto& path) { std::ofstream{path} << "these are not the settings you want"; }},
         {"truncated",
          [](const auto& path) {
              {
                  SettingsStore store{path};
-                 for (int i = 0; i < 500; ++i) store.set_string("key" + std::to_string(i), std::string(100, 'x'));
+                 for (int i = 0; i < 500; ++i)
+                     store.set_string("key" + std::to_string(i), std::string(100, 'x'));
              }
              std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
          }},

@@ -25,8 +25,8 @@ TEST(Time, ALongStallIsCappedAndTheWallClockMovesWithTheClock) {
     engine.frame();
     EXPECT_NEAR(engine.time().real_time(), Time::max_delta, 1e-9);
     manual.advance_wall_clock(std::chrono::hours{2});
-    EXPECT_EQ(engine.time().now(), std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} + std::chrono::hours{2} +
-                                       std::chrono::seconds{10});
+    EXPECT_EQ(engine.time().now(), std::chrono::sys_days{std::chrono::year{2026} / 12 / 23} +
+                                       std::chrono::hours{2} + std::chrono::seconds{10});
 }
 
 TEST(Random, SeededGeneratorsRepeatAndRangesHold) {

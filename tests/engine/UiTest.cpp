@@ -84,7 +84,7 @@ TEST(UiRouting, ThePressGoesToTheTopMostWidget) {
 }
 
 TEST_F(UiTest, HiddenDisabledAndPassThroughWidgetsLetThePressReachTheButtonBelow) {
-    using Cover = std::function<void(Engine&, SceneObject& canvas, Button& top_button)>;
+    using Cover = std::function<void(Engine&, SceneObject & canvas, Button & top_button)>;
     struct Case {
         const char* name;
         Cover cover;

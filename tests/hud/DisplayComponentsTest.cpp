@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "support/Logged.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +11,7 @@
 #include "hud/BlinkScript.h"
 #include "hud/CopyTextOnEnable.h"
 #include "hud/FillAmount.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "support/Logged.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "hud/FillerBar.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(FillerBarTest, AValueTweensTheBarOverHalfASecondKeepingItsHeightAndDepth)
     struct Case {
         float value, scale;
     };
-    for (auto [value, scale] : {Case{5.0f, 0.25f}, {20.0f, 1.0f}, {30.0f, 1.0f}, {0.0f, 0.0f}, {-4.0f, 0.0f}}) {
+    for (auto [value, scale] :
+         {Case{5.0f, 0.25f}, {20.0f, 1.0f}, {30.0f, 1.0f}, {0.0f, 0.0f}, {-4.0f, 0.0f}}) {
         bar.updateBar(value);
         EXPECT_EQ(bar.value, value);
         game.run_for(0.6);
@@ -55,8 +56,8 @@ TEST_F(FillerBarTest, TheValueTextSetsTheBarAtOnceUpToTheFirstPlus) {
         const char* text;
         float scale;
     };
-    for (auto [text, scale] : {Case{"12+3", 0.6f}, {"5", 0.25f}, {" 10 + bonus", 0.5f}, {"40", 1.0f},
-                               {"0", 0.2f}, {"-5", 0.2f}}) {
+    for (auto [text, scale] :
+         {Case{"12+3", 0.6f}, {"5", 0.25f}, {" 10 + bonus", 0.5f}, {"40", 1.0f}, {"0", 0.2f}, {"-5", 0.2f}}) {
         bar.valueText->text = text;
         bar.updateBar();
         EXPECT_FLOAT_EQ(scale_x(), scale) << text;

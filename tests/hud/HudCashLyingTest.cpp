@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/Logged.h"
 #include "content/templates/Pickups.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
@@ -14,6 +13,7 @@
 #include "engine/Log.h"
 #include "hud/HudScript.h"
 #include "menus/EnergyManagerNew.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {

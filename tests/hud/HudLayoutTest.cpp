@@ -14,10 +14,10 @@ class HudLayoutTest : public ::testing::Test, public testing::HudFixture {};
 TEST_F(HudLayoutTest, EveryNamedControlAndPanelIsThere) {
     auto& root = named("Hud");
     EXPECT_EQ(root.tag(), "Hud");
-    for (const char* name : {"MissionContinueButton", "PunchButton", "KickButton", "SneakButton", "SuperMoveButton",
-                             "PauseButton", "ResumeButton", "ReviveVideoButton", "ReviveNoButton", "MenuButton",
-                             "NextButton", "RetryButton", "MissionScreen", "ReviveScreen", "PausePanel",
-                             "LevelFailComplete"}) {
+    for (const char* name :
+         {"MissionContinueButton", "PunchButton", "KickButton", "SneakButton", "SuperMoveButton",
+          "PauseButton", "ResumeButton", "ReviveVideoButton", "ReviveNoButton", "MenuButton", "NextButton",
+          "RetryButton", "MissionScreen", "ReviveScreen", "PausePanel", "LevelFailComplete"}) {
         std::vector<engine::SceneObject*> tree{&root};
         bool found = false;
         for (std::size_t i = 0; i < tree.size() && !found; ++i) {
@@ -31,8 +31,13 @@ TEST_F(HudLayoutTest, EveryNamedControlAndPanelIsThere) {
 
 TEST_F(HudLayoutTest, TheSticksPublishTheirAxes) {
     press("MissionContinueButton");
-    struct Case { const char* stick; const char* x; const char* y; };
-    for (auto [stick, x, y] : {Case{"MovementStick", "Horizontal", "Vertical"}, {"FiringStick", "FiringX", "FiringY"}}) {
+    struct Case {
+        const char* stick;
+        const char* x;
+        const char* y;
+    };
+    for (auto [stick, x, y] :
+         {Case{"MovementStick", "Horizontal", "Vertical"}, {"FiringStick", "FiringX", "FiringY"}}) {
         auto* widget = named(stick).get_component<engine::Stick>();
         engine.input().press_pointer(widget->center());
         engine.run_frames(1);

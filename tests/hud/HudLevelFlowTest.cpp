@@ -95,7 +95,11 @@ TEST_F(HudLevelFlowTest, CashAndHealthPickUps) {
     EXPECT_EQ(hud->txtCash->text, "55");
     EXPECT_EQ(Constants::cashcollected, 55);
 
-    struct Case { float health, total; int bonus; float after; };
+    struct Case {
+        float health, total;
+        int bonus;
+        float after;
+    };
     for (auto [before, total, bonus, after] :
          {Case{100, 100, 20, 100}, {50, 100, 60, 110}, {0, 100, 20, 0}, {30, 60, 10, 40}}) {
         health->health = before;
@@ -121,7 +125,9 @@ TEST_F(HudLevelFlowTest, APlayerHitShowsOnTheHealthBarAndADeathOffersTheRevive) 
 
 TEST_F(HudLevelFlowTest, DecliningTheReviveInSurvivalKeepsTheBestRun) {
     Constants::SelectedGameMode = Mode::SURVIVAL;
-    struct Case { int best, run, kept; };
+    struct Case {
+        int best, run, kept;
+    };
     for (auto [best, run, kept] : {Case{10, 4, 10}, {3, 7, 7}}) {
         PreferenceManager::setSurvivalMax(best);
         Constants::lastSurvKilled = run;
@@ -173,7 +179,10 @@ namespace {
 class HudLevelEndAdTest : public ::testing::Test, public testing::HudFixture {};
 
 TEST_F(HudLevelEndAdTest, LevelsWithTheirOwnLevelEndAdvertGetNoCrossPromotion) {
-    struct Case { int level; int shown; };
+    struct Case {
+        int level;
+        int shown;
+    };
     for (auto [level, shown] : {Case{3, 1}, {4, 2}, {6, 1}, {12, 1}}) {
         engine::log::clear_recent();
         Constants::Selected_Level = level;

@@ -79,9 +79,15 @@ TEST_F(HudReviveTest, DecliningEndsTheLevel) {
 class HudRewardTest : public ::testing::Test, public testing::HudFixture {};
 
 TEST_F(HudRewardTest, AWonLevelPaysCashExperienceAndProgress) {
-    struct Case { Mode mode; int level, escape, riot, episode2, cash; int escape_after, riot_after, episode2_after; };
-    for (auto c : {Case{Mode::ESCAPE, 4, 4, 1, 11, 59, 5, 1, 11}, {Mode::ESCAPE, 2, 4, 1, 11, 10, 4, 1, 11},
-                   {Mode::RIOT, 3, 1, 3, 11, 100, 1, 4, 11}, {Mode::RIOT, 12, 1, 5, 11, 0, 1, 5, 12}}) {
+    struct Case {
+        Mode mode;
+        int level, escape, riot, episode2, cash;
+        int escape_after, riot_after, episode2_after;
+    };
+    for (auto c : {Case{Mode::ESCAPE, 4, 4, 1, 11, 59, 5, 1, 11},
+                   {Mode::ESCAPE, 2, 4, 1, 11, 10, 4, 1, 11},
+                   {Mode::RIOT, 3, 1, 3, 11, 100, 1, 4, 11},
+                   {Mode::RIOT, 12, 1, 5, 11, 0, 1, 5, 12}}) {
         PreferenceManager::setPlayerCash(200);
         PreferenceManager::setXP(0);
         PreferenceManager::setEscapeLevel(c.escape);
@@ -126,8 +132,12 @@ TEST_F(HudRewardTest, ALevelUpPaysItsNumberInCoins) {
 }
 
 TEST_F(HudRewardTest, RateUsShowsAtEscapeLevelReachedFiveOrEight) {
-    struct Case { int reached_before; bool rated, shown; };
-    for (auto [before, rated, shown] : {Case{4, false, true}, {7, false, true}, {5, false, false}, {4, true, false}}) {
+    struct Case {
+        int reached_before;
+        bool rated, shown;
+    };
+    for (auto [before, rated, shown] :
+         {Case{4, false, true}, {7, false, true}, {5, false, false}, {4, true, false}}) {
         engine.find("RateUsPanel")->transform().local_position = {0.0f, -900.0f, 0.0f};
         if (rated) PreferenceManager::set_HasRatedUs(true);
         PreferenceManager::setEscapeLevel(before);
@@ -152,7 +162,8 @@ TEST_F(HudLeaveTest, NextPaysEnergyAndLoadsTheNextLevel) {
     const float energy = EnergyManagerNew::Instance().CurrentEnergy();
     press("NextButton");
     engine.run_for(0.5);
-    EXPECT_NEAR(EnergyManagerNew::Instance().CurrentEnergy(), energy - 1.0f, 0.01f) << "the next level costs one unit";
+    EXPECT_NEAR(EnergyManagerNew::Instance().CurrentEnergy(), energy - 1.0f, 0.01f)
+        << "the next level costs one unit";
     EXPECT_EQ(Constants::Selected_Level, 4);
     EXPECT_TRUE(Constants::OnNextPressed);
     EXPECT_EQ(engine.active_scene(), "office environment");

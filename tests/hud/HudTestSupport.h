@@ -61,7 +61,9 @@ public:
         Constants::onDownPointer = false;
     }
 
-    engine::FakeAdvertService& adverts() { return dynamic_cast<engine::FakeAdvertService&>(engine.adverts()); }
+    engine::FakeAdvertService& adverts() {
+        return dynamic_cast<engine::FakeAdvertService&>(engine.adverts());
+    }
 
     engine::SceneObject& named(const char* name) {
         engine::SceneObject* found = engine.find(name);

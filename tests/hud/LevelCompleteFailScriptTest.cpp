@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/Logged.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
@@ -16,6 +15,7 @@
 #include "hud/LevelCompleteFailScript.h"
 #include "menus/Timer.h"
 #include "player/PlayerScript.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {
@@ -50,7 +50,8 @@ protected:
         Constants::LevelSwitchFromMenu = false;
         Constants::Current_Scene = Constants::Android_Scene::SPLASH;
         Constants::kill_count_classic1 = Constants::kill_count_classic2 = Constants::kill_count_planeMg = 0;
-        Constants::kill_count_planeRocket = Constants::kill_count_copter = Constants::kill_count_bomberMirage = 0;
+        Constants::kill_count_planeRocket = Constants::kill_count_copter =
+            Constants::kill_count_bomberMirage = 0;
         Methods::isPausedVar = false;
         Methods::GAME_TIMESCALE = 1.0f;
     }
@@ -61,7 +62,9 @@ protected:
         return made;
     }
 
-    engine::Text3D& label(const std::string& name) { return game.create_object(name).add_component<engine::Text3D>(); }
+    engine::Text3D& label(const std::string& name) {
+        return game.create_object(name).add_component<engine::Text3D>();
+    }
 
     void build_screen() {
         sections.clear();
@@ -132,12 +135,22 @@ protected:
 };
 
 TEST_F(LevelCompleteFailScriptTest, TheMedalGoesByTheTimeEachCountedEnemyAllows) {
-    struct Case { float time_per_kill; int enemies, seconds; Medals medal; };
-    for (auto [time_per_kill, enemies, seconds, medal] :
-         {Case{20, 3, 0, Medals::GOLD}, {20, 3, 30, Medals::GOLD}, {20, 3, 31, Medals::SILVER},
-          {20, 3, 48, Medals::SILVER}, {20, 3, 49, Medals::BRONZE}, {7, 1, 4, Medals::GOLD},
-          {7, 1, 5, Medals::SILVER}, {7, 1, 6, Medals::SILVER}, {7, 1, 7, Medals::BRONZE},
-          {20, 0, 1, Medals::BRONZE}, {20, 0, 500, Medals::BRONZE}}) {
+    struct Case {
+        float time_per_kill;
+        int enemies, seconds;
+        Medals medal;
+    };
+    for (auto [time_per_kill, enemies, seconds, medal] : {Case{20, 3, 0, Medals::GOLD},
+                                                          {20, 3, 30, Medals::GOLD},
+                                                          {20, 3, 31, Medals::SILVER},
+                                                          {20, 3, 48, Medals::SILVER},
+                                                          {20, 3, 49, Medals::BRONZE},
+                                                          {7, 1, 4, Medals::GOLD},
+                                                          {7, 1, 5, Medals::SILVER},
+                                                          {7, 1, 6, Medals::SILVER},
+                                                          {7, 1, 7, Medals::BRONZE},
+                                                          {20, 0, 1, Medals::BRONZE},
+                                                          {20, 0, 500, Medals::BRONZE}}) {
         Constants::TIME_PER_KILL = time_per_kill;
         EXPECT_EQ(LevelCompleteFailScript::medal_for(seconds, enemies), medal)
             << time_per_kill << " s per kill, " << enemies << " enemies, " << seconds << " s";
@@ -188,7 +201,9 @@ TEST_F(LevelCompleteFailScriptTest, WithoutAPlayerTimerTheLevelEarnsBronze) {
 }
 
 TEST_F(LevelCompleteFailScriptTest, WonAndLostLevelsShowTheirOwnTextsAndButtons) {
-    struct Case { bool lost, win_text, fail_text, retry, next, medals; };
+    struct Case {
+        bool lost, win_text, fail_text, retry, next, medals;
+    };
     for (auto [lost, win_text, fail_text, retry, next, medals] :
          {Case{true, false, true, true, false, false}, Case{false, true, false, false, true, true}}) {
         screen->object().set_active(false);
@@ -304,7 +319,11 @@ TEST_F(LevelCompleteFailScriptTest, LevelSelectionSlidesTheButtonsOutAndOpensThe
 }
 
 TEST_F(LevelCompleteFailScriptTest, TheRateUsPanelShowsEveryThirdShowingUntilThePlayerRated) {
-    struct Case { bool rated; int counter; bool panel; };
+    struct Case {
+        bool rated;
+        int counter;
+        bool panel;
+    };
     const Case showings[] = {{false, 1, false}, {false, 2, false}, {false, 3, true},
                              {false, 4, false}, {true, 4, false},  {true, 4, false}};
     for (auto [rated, counter, panel] : showings) {

@@ -50,9 +50,14 @@ protected:
 };
 
 TEST_F(LevelWinFailTest, ShowsTheWonOrLostTitleAndCountsAHunt) {
-    struct Case { Mode mode; bool lost; bool win_title, lose_title, survival_block; };
+    struct Case {
+        Mode mode;
+        bool lost;
+        bool win_title, lose_title, survival_block;
+    };
     int hunts = PreferenceManager::getHuntsNumber();
-    for (auto c : {Case{Mode::ESCAPE, false, true, false, false}, {Mode::RIOT, true, false, true, false},
+    for (auto c : {Case{Mode::ESCAPE, false, true, false, false},
+                   {Mode::RIOT, true, false, true, false},
                    {Mode::SURVIVAL, true, false, false, true}}) {
         result->survivalTitle->set_active(false);
         result->LoseTitle->set_active(false);
@@ -67,7 +72,9 @@ TEST_F(LevelWinFailTest, ShowsTheWonOrLostTitleAndCountsAHunt) {
 }
 
 TEST_F(LevelWinFailTest, ASurvivalRunPaysItsCashAndKeepsTheBestRun) {
-    struct Case { int best, run, best_after; };
+    struct Case {
+        int best, run, best_after;
+    };
     for (auto [best, run, best_after] : {Case{9, 4, 9}, {2, 6, 6}}) {
         PreferenceManager::setPlayerCash(100);
         PreferenceManager::setSurvivalMax(best);

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "support/Logged.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "menus/EnergyBar.h"
 #include "menus/EnergyManagerNew.h"
+#include "support/Logged.h"
 #include "support/TempDir.h"
 
 namespace hg {
@@ -142,8 +142,9 @@ TEST_F(EnergyTest, TimeToFullIsTruncatedToWholeSeconds) {
         bool full;
     };
     auto& meter = started_meter();
-    for (auto [energy, span, seconds, full] : {Case{9.5f, 300s, 300.0f, false}, Case{9.9995f, 0s, 0.3f, false},
-                                               Case{10.0f, 0s, 0.0f, true}, Case{0.0f, 6000s, 6000.0f, false}}) {
+    for (auto [energy, span, seconds, full] :
+         {Case{9.5f, 300s, 300.0f, false}, Case{9.9995f, 0s, 0.3f, false}, Case{10.0f, 0s, 0.0f, true},
+          Case{0.0f, 6000s, 6000.0f, false}}) {
         meter.set_CurrentEnergy(energy);
         EXPECT_EQ(meter.TimeSpanToMaxEnergy(), span) << energy;
         EXPECT_NEAR(meter.SecsToMaxEnergy(), seconds, 1e-3) << energy;

@@ -110,7 +110,10 @@ TEST_F(MenuSceneTest, RiotLevelButtonsOpenUpToTheStoredLevelReached) {
 }
 
 TEST_F(MenuSceneTest, SurvivalOpensAfterRiotLevelFiveAndLoadsTheOffice) {
-    struct Case { int riot_level; bool open; };
+    struct Case {
+        int riot_level;
+        bool open;
+    };
     for (auto [riot_level, open] : {Case{0, false}, {5, false}, {6, true}}) {
         if (riot_level > 0) PreferenceManager::setRiotLevel(riot_level);
         open_menu();
@@ -154,7 +157,11 @@ TEST_F(MenuSceneTest, PlayTwiceWithinTheGateOpensTheModesOnceAndBackStepsOut) {
 }
 
 TEST_F(MenuSceneTest, EpisodeTwoIsBoughtOnceForFiftyCoins) {
-    struct Case { int coins; int left; bool open; };
+    struct Case {
+        int coins;
+        int left;
+        bool open;
+    };
     for (auto [coins, left, open] : {Case{49, 49, false}, {50, 0, true}}) {
         PreferenceManager::setPlayerCoins(coins);
         open_menu();
@@ -170,16 +177,26 @@ TEST_F(MenuSceneTest, EpisodeTwoIsBoughtOnceForFiftyCoins) {
 
 TEST(MainMenuCountdown, HoursMinutesAndSeconds) {
     using namespace std::chrono;
-    struct Case { seconds to_full; const char* text; };
-    for (auto [to_full, text] : {Case{minutes{45} + seconds{10}, "45m 10s"}, {hours{1} + minutes{2} + seconds{3}, "1h 2m 3s"},
-                                 {seconds{59}, "59s"}, {hours{1} + seconds{4}, "1h 0m 4s"}})
+    struct Case {
+        seconds to_full;
+        const char* text;
+    };
+    for (auto [to_full, text] : {Case{minutes{45} + seconds{10}, "45m 10s"},
+                                 {hours{1} + minutes{2} + seconds{3}, "1h 2m 3s"},
+                                 {seconds{59}, "59s"},
+                                 {hours{1} + seconds{4}, "1h 0m 4s"}})
         EXPECT_EQ(MainMenu::countdown_text(to_full), text) << text;
 }
 
 TEST_F(MenuSceneTest, EnergyPanelPricesTheMissingEnergyAndRefillsForCoins) {
     open_menu();
-    struct Case { float energy; const char* missing; const char* price; };
-    for (auto [energy, missing, price] : {Case{9.6f, "X1", "4"}, {7.95f, "X3", "21"}, {10.0f, "X 10", "10"}}) {
+    struct Case {
+        float energy;
+        const char* missing;
+        const char* price;
+    };
+    for (auto [energy, missing, price] :
+         {Case{9.6f, "X1", "4"}, {7.95f, "X3", "21"}, {10.0f, "X 10", "10"}}) {
         meter().set_CurrentEnergy(energy);
         engine.run_frames(1);
         EXPECT_EQ(text_of("EnergyRequiredText"), missing) << energy;
@@ -188,7 +205,8 @@ TEST_F(MenuSceneTest, EnergyPanelPricesTheMissingEnergyAndRefillsForCoins) {
     meter().set_CurrentEnergy(7.95f);
     PreferenceManager::setPlayerCoins(25);
     press("EnergyButton");
-    EXPECT_NE(text_of("EnergyTimeText").find("YOUR ENERGY WILL BE AUTOMATICALLY FILLED IN "), std::string::npos);
+    EXPECT_NE(text_of("EnergyTimeText").find("YOUR ENERGY WILL BE AUTOMATICALLY FILLED IN "),
+              std::string::npos);
     press("EnergyRefillButton");
     EXPECT_FLOAT_EQ(meter().CurrentEnergy(), 10.0f);
     EXPECT_EQ(PreferenceManager::getPlayerCoins(), 4);

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <string>
 
-#include "support/Logged.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "menus/GenericTimer.h"
 #include "menus/Timer.h"
 #include "menus/animatepopup.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {
@@ -46,8 +46,9 @@ TEST_F(TimersTest, TheStopwatchRoundsHalvesToTheEvenSecond) {
     };
     auto& timer = game.create_object("level timer").add_component<Timer>();
     game.run_frames(1);
-    for (auto [run, rounded, text] : {Case{2.5, 2.0f, "00:00:02.5000000"}, Case{3.5, 4.0f, "00:00:03.5000000"},
-                                      Case{2.75, 3.0f, "00:00:02.7500000"}, Case{3725.0, 3725.0f, "01:02:05.0000000"}}) {
+    for (auto [run, rounded, text] :
+         {Case{2.5, 2.0f, "00:00:02.5000000"}, Case{3.5, 4.0f, "00:00:03.5000000"},
+          Case{2.75, 3.0f, "00:00:02.7500000"}, Case{3725.0, 3725.0f, "01:02:05.0000000"}}) {
         timer.startTime();
         game.run_for(run, 0.25);
         EXPECT_EQ(timer.stopTime(), rounded) << run;

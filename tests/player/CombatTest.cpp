@@ -76,8 +76,12 @@ protected:
         return object;
     }
 
-    static HealthController& life(engine::SceneObject& object) { return *object.get_component<HealthController>(); }
-    static engine::Animator& anim(engine::SceneObject& object) { return *object.get_component<engine::Animator>(); }
+    static HealthController& life(engine::SceneObject& object) {
+        return *object.get_component<HealthController>();
+    }
+    static engine::Animator& anim(engine::SceneObject& object) {
+        return *object.get_component<engine::Animator>();
+    }
 
     void start_all() { engine.run_frames(1); }
     std::size_t blood_count() const { return engine.find_all_with_tag(blood_tag).size(); }
@@ -95,12 +99,15 @@ TEST_F(CombatTest, AHitLowersHealthDownToZeroAndTheRiotTutorialFloorHoldsOnlyFor
     const auto player = Constants::BRASK_TAG_PLAYER.c_str();
     const auto enemy = Constants::BRASK_TAG_ENEMY.c_str();
     using Mode = Constants::GAME_MODE;
-    for (auto [tag, mode, riot_level, health, damage, left] :
-         {Case{player, Mode::ESCAPE, 1, 15, 9, 6}, {player, Mode::ESCAPE, 1, 5, 9, 0},
-          {player, Mode::RIOT, 1, 10, 9, 10},     {player, Mode::RIOT, 4, 15, 9, 6},
-          {player, Mode::RIOT, 4, 11, 110, 0},    {player, Mode::RIOT, 2, 10, 9, 1},
-          {player, Mode::ESCAPE, 4, 10, 9, 1},    {enemy, Mode::RIOT, 1, 10, 9, 1},
-          {"Untagged", Mode::RIOT, 1, 30, 9, 21}}) {
+    for (auto [tag, mode, riot_level, health, damage, left] : {Case{player, Mode::ESCAPE, 1, 15, 9, 6},
+                                                               {player, Mode::ESCAPE, 1, 5, 9, 0},
+                                                               {player, Mode::RIOT, 1, 10, 9, 10},
+                                                               {player, Mode::RIOT, 4, 15, 9, 6},
+                                                               {player, Mode::RIOT, 4, 11, 110, 0},
+                                                               {player, Mode::RIOT, 2, 10, 9, 1},
+                                                               {player, Mode::ESCAPE, 4, 10, 9, 1},
+                                                               {enemy, Mode::RIOT, 1, 10, 9, 1},
+                                                               {"Untagged", Mode::RIOT, 1, 30, 9, 21}}) {
         Constants::SelectedGameMode = mode;
         PreferenceManager::setRiotLevel(riot_level);
         auto& object = fighter(tag, health);
@@ -186,7 +193,11 @@ TEST_F(CombatTest, AHitGuardTurnsOnTheInmateAndIsHeldInItsHitReactionFor1_12Seco
 }
 
 TEST_F(CombatTest, AGuardDiesOnceLosesItsWeaponAndCountsDownTheFiringTutorialOnlyInRiotLevel7) {
-    struct Case { Constants::GAME_MODE mode; int level; int tutorial_left; };
+    struct Case {
+        Constants::GAME_MODE mode;
+        int level;
+        int tutorial_left;
+    };
     for (auto [mode, level, tutorial_left] : {Case{Constants::GAME_MODE::RIOT, 7, 5},
                                               {Constants::GAME_MODE::RIOT, 6, 6},
                                               {Constants::GAME_MODE::ESCAPE, 7, 6}}) {
@@ -426,7 +437,8 @@ protected:
     static const engine::Template& pickup(const char* name) {
         static std::vector<std::unique_ptr<engine::Template>> made;
         made.push_back(std::make_unique<engine::Template>(engine::Template{
-            name, [name](engine::Engine& engine) -> engine::SceneObject& { return engine.create_object(name); }}));
+            name,
+            [name](engine::Engine& engine) -> engine::SceneObject& { return engine.create_object(name); }}));
         return *made.back();
     }
 
@@ -437,10 +449,16 @@ TEST_F(DummyEnemyTest, ASneakKillDropsTheBatTheKeyOrCash) {
     const auto& bat = pickup("bat");
     const auto& key = pickup("key");
     const auto& cash = pickup("cash");
-    struct Case { int level; bool bat_collected; const char* drop; glm::vec3 offset; };
-    for (auto [level, bat_collected, drop, offset] :
-         {Case{4, false, "bat", {0, 0.5f, -1}}, {4, true, "cash", {-1, 0.5f, 0}},
-          {2, false, "key", {0, 0.5f, -1}},     {3, false, "cash", {-1, 0.5f, 0}}}) {
+    struct Case {
+        int level;
+        bool bat_collected;
+        const char* drop;
+        glm::vec3 offset;
+    };
+    for (auto [level, bat_collected, drop, offset] : {Case{4, false, "bat", {0, 0.5f, -1}},
+                                                      {4, true, "cash", {-1, 0.5f, 0}},
+                                                      {2, false, "key", {0, 0.5f, -1}},
+                                                      {3, false, "cash", {-1, 0.5f, 0}}}) {
         Constants::Selected_Level = level;
         if (bat_collected) PreferenceManager::SetFirstTimeBat();
         auto& inmate = engine.create_object("inmate");
@@ -489,7 +507,10 @@ TEST_F(DummyEnemyTest, TheSpecialKillHandsTheSceneBackAfterTheDeathAnimation) {
 }
 
 TEST_F(CombatTest, TheShieldLastsItsUpgradeLevelPlusFiveSecondsAndASecondOneIsIgnored) {
-    struct Case { int level; double lasts; };
+    struct Case {
+        int level;
+        double lasts;
+    };
     for (auto [level, lasts] : {Case{1, 6.0}, {3, 8.0}}) {
         PreferenceManager::setInvisiabilityLevel(level);
         auto& player = engine.create_object("player");

@@ -53,7 +53,9 @@ void restore_game_state() {
     SoundManager::INSTANCE.reset(nullptr);
 }
 
-bool near(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-3f) { return glm::length(a - b) < tolerance; }
+bool near(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-3f) {
+    return glm::length(a - b) < tolerance;
+}
 
 // The inmate as content builds it, with the gun, three hand weapons in store order, a leg and
 // plain objects for the HUD pieces and cameras the controller shows and hides.
@@ -101,8 +103,8 @@ protected:
             made.anim->set_controller(content::inmate_animator());
             made.receiver = &body.add_component<AttackAnimationEventReciever>();
             for (int item = 1; item <= 3; ++item)
-                made.weapons.push_back(
-                    &part("Weapon" + std::to_string(item), &body, false).add_component<WeaponCollisionCheck>());
+                made.weapons.push_back(&part("Weapon" + std::to_string(item), &body, false)
+                                            .add_component<WeaponCollisionCheck>());
             made.leg = &part("Leg", &body, true).add_component<WeaponCollisionCheck>();
             made.receiver->LegWeapon = made.leg;
             auto& gun = content::attach_gun(engine, body);
@@ -196,14 +198,21 @@ protected:
 
     engine::Engine engine;
     engine::SceneObject& camera = engine.create_object("Main Camera");
-    engine::Template blood{"Blood", [](engine::Engine& e) -> engine::SceneObject& { return e.create_object("Blood"); }};
+    engine::Template blood{
+        "Blood", [](engine::Engine& e) -> engine::SceneObject& { return e.create_object("Blood"); }};
     Inmate inmate;
 };
 
 TEST_F(ControllerTest, RightStickDeadZoneSwapsTheWeaponInHandForTheGun) {
-    struct Case { float x, y; bool gun; };
-    for (auto [x, y, gun] : {Case{0.0f, 0.0f, false}, {0.19f, -0.19f, false}, {0.2f, 0.0f, true},
-                             {0.0f, -0.2f, true}, {-0.5f, 0.7f, true}}) {
+    struct Case {
+        float x, y;
+        bool gun;
+    };
+    for (auto [x, y, gun] : {Case{0.0f, 0.0f, false},
+                             {0.19f, -0.19f, false},
+                             {0.2f, 0.0f, true},
+                             {0.0f, -0.2f, true},
+                             {-0.5f, 0.7f, true}}) {
         const float ammo = inmate.gun->ammoCount;
         sticks(0.0f, 0.0f, x, y);
         engine.run_for(1.0);
@@ -220,7 +229,12 @@ TEST_F(ControllerTest, RightStickDeadZoneSwapsTheWeaponInHandForTheGun) {
 }
 
 TEST_F(ControllerTest, FacesTheMovementWhileMovingAndTheFiringWhileStanding) {
-    struct Case { const char* name; glm::vec3 camera_euler; glm::vec2 move, fire; glm::vec3 forward; };
+    struct Case {
+        const char* name;
+        glm::vec3 camera_euler;
+        glm::vec2 move, fire;
+        glm::vec3 forward;
+    };
     const Case cases[] = {
         {"walking", {0, 0, 0}, {1, 0}, {0, 0}, {1, 0, 0}},
         {"standing and firing", {0, 0, 0}, {0, 0}, {0, -1}, {0, 0, -1}},
@@ -240,11 +254,17 @@ TEST_F(ControllerTest, FacesTheMovementWhileMovingAndTheFiringWhileStanding) {
 }
 
 TEST_F(ControllerTest, TranslateAndStateFollowTheStickLength) {
-    struct Case { float h, v, translate; int state; bool footsteps_on; };
-    for (auto [h, v, translate, state, footsteps_on] :
-         {Case{0.0f, 0.0f, 0.0f, 0, false}, {0.39f, 0.0f, 0.0f, 0, false}, {0.0f, -0.4f, 2.4f, 0, false},
-          {0.0f, -1.0f, 6.0f, 0, false}, {-0.6f, 0.0f, 3.6f, 0, false},
-          {1.0f, 1.0f, 6.0f * std::sqrt(2.0f), 1, true}}) {
+    struct Case {
+        float h, v, translate;
+        int state;
+        bool footsteps_on;
+    };
+    for (auto [h, v, translate, state, footsteps_on] : {Case{0.0f, 0.0f, 0.0f, 0, false},
+                                                        {0.39f, 0.0f, 0.0f, 0, false},
+                                                        {0.0f, -0.4f, 2.4f, 0, false},
+                                                        {0.0f, -1.0f, 6.0f, 0, false},
+                                                        {-0.6f, 0.0f, 3.6f, 0, false},
+                                                        {1.0f, 1.0f, 6.0f * std::sqrt(2.0f), 1, true}}) {
         inmate.controller->footsteps->play();
         sticks(h, v);
         engine.run_frames(1);
@@ -256,8 +276,13 @@ TEST_F(ControllerTest, TranslateAndStateFollowTheStickLength) {
 }
 
 TEST_F(ControllerTest, LocomotionCarriesTheBodyByTranslate) {
-    struct Case { float stick; const char* state; float speed; };
-    for (auto [stick, state, speed] : {Case{0.39f, anim_names::Idle, 0.0f}, {0.5f, anim_names::Walk, anim_names::walk_speed},
+    struct Case {
+        float stick;
+        const char* state;
+        float speed;
+    };
+    for (auto [stick, state, speed] : {Case{0.39f, anim_names::Idle, 0.0f},
+                                       {0.5f, anim_names::Walk, anim_names::walk_speed},
                                        {1.0f, anim_names::Run, anim_names::run_speed}}) {
         const glm::vec3 from = inmate.body->transform().position();
         sticks(0.0f, stick);
@@ -272,7 +297,10 @@ TEST_F(ControllerTest, LocomotionCarriesTheBodyByTranslate) {
 }
 
 TEST_F(ControllerTest, SticksAreIgnoredDuringAttacksAndAfterDeath) {
-    struct Case { const char* name; std::function<void(Controller3DExample&)> stop; };
+    struct Case {
+        const char* name;
+        std::function<void(Controller3DExample&)> stop;
+    };
     const Case cases[] = {{"punching", [](Controller3DExample& c) { c.OnAtackStart(); }},
                           {"dead", [](Controller3DExample& c) { c.isDead = true; }}};
     for (const auto& [name, stop] : cases) {
@@ -305,8 +333,8 @@ TEST_F(ControllerTest, EachAttackKindRunsThroughItsAnimationAndItsEndHandlerFree
     const Case cases[] = {
         {"punch", [this] { inmate.controller->OnAtackStart(); }, 0, anim_names::Punch, Window::Hand},
         {"kick", [this] { inmate.controller->OnKickAtackStart(); }, 1, anim_names::Kick, Window::Leg},
-        {"down defense", [this] { inmate.controller->OnDownDefenseStart(); }, 2,
-         anim_names::DownDefense, Window::DownDefense},
+        {"down defense", [this] { inmate.controller->OnDownDefenseStart(); }, 2, anim_names::DownDefense,
+         Window::DownDefense},
         {"super move", [this] { inmate.controller->OnSuperMoveStart(); }, 3, anim_names::SuperMove,
          Window::HandAndLeg},
         {"sneak kick",
@@ -357,12 +385,16 @@ TEST_F(ControllerTest, EachAttackKindRunsThroughItsAnimationAndItsEndHandlerFree
         EXPECT_EQ(hand_armed, window == Window::Hand || window == Window::HandAndLeg) << name;
         EXPECT_EQ(leg_armed, window == Window::Leg || window == Window::HandAndLeg) << name;
         EXPECT_EQ(ducked, window == Window::DownDefense) << name;
-        EXPECT_FALSE(hand->canHit || inmate.leg->canHit || hand->isDownAnnim) << name << " left a weapon armed";
+        EXPECT_FALSE(hand->canHit || inmate.leg->canHit || hand->isDownAnnim)
+            << name << " left a weapon armed";
     }
 }
 
 TEST_F(ControllerTest, RefusedStartsChangeNothing) {
-    struct Case { const char* name; std::function<void()> attempt; };
+    struct Case {
+        const char* name;
+        std::function<void()> attempt;
+    };
     const Case cases[] = {
         {"super move before the bar is full",
          [this] {
@@ -432,7 +464,11 @@ TEST_F(ControllerTest, SuperMoveIgnoresPunchesUntilItEndsAndFreesAttackingASecon
 
 TEST_F(ControllerTest, SuperMoveBarRefillsOverAboutTenSeconds) {
     inmate.controller->OnSuperMoveStart();
-    struct Case { double at; float fill; bool ready; };
+    struct Case {
+        double at;
+        float fill;
+        bool ready;
+    };
     double now = 0.0;
     for (auto [at, fill, ready] : {Case{5.02, 0.5f, false}, {10.05, 1.0f, false}, {10.15, 1.0f, true}}) {
         engine.run_for(at - now);
@@ -444,11 +480,15 @@ TEST_F(ControllerTest, SuperMoveBarRefillsOverAboutTenSeconds) {
 
 TEST_F(ControllerTest, SneakToggleIgnoresPressesWithinItsCooldown) {
     Controller3DExample& c = *inmate.controller;
-    struct Case { double at; std::function<void()> press; bool sneaking; };
+    struct Case {
+        double at;
+        std::function<void()> press;
+        bool sneaking;
+    };
     const Case cases[] = {
-        {0.0, [&] { c.OnSneakMode(); }, true},   {0.35, [&] { c.OnSneakMode(); }, true},
-        {0.65, [&] { c.OnSneakMode(); }, true},  {0.75, [&] { c.OnSneakMode(); }, false},
-        {1.6, [&] { c.DummyMethod(); }, false},  {2.0, [&] { c.OnSneakMode(); }, false},
+        {0.0, [&] { c.OnSneakMode(); }, true},  {0.35, [&] { c.OnSneakMode(); }, true},
+        {0.65, [&] { c.OnSneakMode(); }, true}, {0.75, [&] { c.OnSneakMode(); }, false},
+        {1.6, [&] { c.DummyMethod(); }, false}, {2.0, [&] { c.OnSneakMode(); }, false},
         {2.35, [&] { c.OnSneakMode(); }, true},
     };
     double now = 0.0;
@@ -465,7 +505,14 @@ TEST_F(ControllerTest, SneakToggleIgnoresPressesWithinItsCooldown) {
 }
 
 TEST_F(ControllerTest, BuyingASneakAttackSpendsACoinOnlyWhenThereIsOne) {
-    struct Case { const char* name; int coins; bool cooldown_running; int coins_after; bool failed; bool attacks; };
+    struct Case {
+        const char* name;
+        int coins;
+        bool cooldown_running;
+        int coins_after;
+        bool failed;
+        bool attacks;
+    };
     const Case cases[] = {
         {"no coins", 0, false, 0, true, false},
         {"in debt", -2, false, -2, true, false},
@@ -488,9 +535,9 @@ TEST_F(ControllerTest, BuyingASneakAttackSpendsACoinOnlyWhenThereIsOne) {
         c.onRunTimeSneak();
         const auto lines = engine::log::recent();
         const std::string logged = "PlayerCoins==" + std::to_string(coins);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const std::string& line) { return line.find(logged) != std::string::npos; }))
-            << name;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(logged) != std::string::npos;
+        })) << name;
         EXPECT_EQ(PreferenceManager::player_coins_direct(), coins_after) << name;
         EXPECT_FALSE(c.purchaseSneak->active_self()) << name;
         EXPECT_EQ(c.failPurchase->active_self(), failed) << name;
@@ -567,9 +614,13 @@ TEST_F(ControllerTest, StabPlaysItsSoundsAndLeavesBloodAtTheKnifeForTwoSeconds) 
 }
 
 TEST_F(ControllerTest, HitsShakeAFreeInmateButNeverCutAnAttackShort) {
-    struct Case { const char* name; bool attacking; const char* state; };
-    for (auto [name, attacking, state] : {Case{"standing", false, anim_names::HitReaction},
-                                          {"punching", true, anim_names::Punch}}) {
+    struct Case {
+        const char* name;
+        bool attacking;
+        const char* state;
+    };
+    for (auto [name, attacking, state] :
+         {Case{"standing", false, anim_names::HitReaction}, {"punching", true, anim_names::Punch}}) {
         if (attacking) inmate.controller->OnAtackStart();
         engine.run_frames(1);
         inmate.anim->set_bool("GotHits", true);
@@ -592,7 +643,13 @@ TEST_F(ControllerTest, DeathInMidSwingDisarmsTheWeapon) {
 }
 
 TEST_F(ControllerTest, WeaponInHandIsTheEquippedItemOrThePromoWeapon) {
-    struct Case { const char* name; int equipped; bool retry; std::optional<int> promo; int weapon; };
+    struct Case {
+        const char* name;
+        int equipped;
+        bool retry;
+        std::optional<int> promo;
+        int weapon;
+    };
     const Case cases[] = {
         {"item 1", 1, false, {}, 0},
         {"item 3", 3, false, {}, 2},
@@ -619,7 +676,9 @@ TEST_F(ControllerTest, WeaponInHandIsTheEquippedItemOrThePromoWeapon) {
 }
 
 TEST_F(ControllerTest, ShowingTheWeaponInHandDefersToTheGunAndTheSneakKill) {
-    struct Case { bool gun, kill_running, shown_before, shown; };
+    struct Case {
+        bool gun, kill_running, shown_before, shown;
+    };
     for (auto [gun, kill_running, shown_before, shown] :
          {Case{false, false, false, true}, {true, false, false, false}, {false, true, true, false}}) {
         inmate.weapons[0]->object().set_active(shown_before);
@@ -705,24 +764,37 @@ protected:
 
 TEST_F(PreviewTest, ShowsOnlyTheChosenItemOfEachArray) {
     EXPECT_EQ(shown(preview->weapons), (std::vector<bool>{false, true, false})) << "equipped at creation";
-    struct Case { const char* name; std::function<void()> choose; const std::vector<engine::Ref<engine::SceneObject>>* items; std::vector<bool> expected; };
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+        const std::vector<engine::Ref<engine::SceneObject>>* items;
+        std::vector<bool> expected;
+    };
     const Case cases[] = {
         {"weapon 3", [&] { preview->PreviewWeapon(3); }, &preview->weapons, {false, false, true}},
-        {"weapon 0 changes nothing", [&] { preview->PreviewWeapon(0); }, &preview->weapons, {false, false, true}},
-        {"weapon 4 is not there", [&] { preview->PreviewWeapon(4); }, &preview->weapons, {false, false, true}},
+        {"weapon 0 changes nothing",
+         [&] { preview->PreviewWeapon(0); },
+         &preview->weapons,
+         {false, false, true}},
+        {"weapon 4 is not there",
+         [&] { preview->PreviewWeapon(4); },
+         &preview->weapons,
+         {false, false, true}},
         {"character 1", [&] { preview->PreviewChar(1); }, &preview->Character, {true, false, false}},
         {"equipped clothes",
          [&] {
              PreferenceManager::setClothEquipped(2);
              preview->refreshSkins();
          },
-         &preview->Skins, {false, true, false}},
+         &preview->Skins,
+         {false, true, false}},
         {"equipped character",
          [&] {
              PreferenceManager::setCharEquipped(3);
              preview->refreshChar();
          },
-         &preview->Character, {false, false, true}},
+         &preview->Character,
+         {false, false, true}},
     };
     for (const auto& [name, choose, items, expected] : cases) {
         choose();
@@ -751,10 +823,15 @@ TEST(InmateAnimator, PreviewWalksWhileTheDoorHoldsTranslateAndAttacksWhileAttack
     engine::Engine engine;
     auto& anim = engine.create_object("Preview").add_component<engine::Animator>();
     anim.set_controller(content::menu_preview_animator());
-    struct Case { float translate; bool attacking; const char* state; };
-    for (auto [translate, attacking, state] :
-         {Case{0.0f, false, content::preview_anim::Idle}, {1.0f, false, content::preview_anim::Walk},
-          {1.0f, true, content::preview_anim::Attack}, {0.0f, false, content::preview_anim::Idle}}) {
+    struct Case {
+        float translate;
+        bool attacking;
+        const char* state;
+    };
+    for (auto [translate, attacking, state] : {Case{0.0f, false, content::preview_anim::Idle},
+                                               {1.0f, false, content::preview_anim::Walk},
+                                               {1.0f, true, content::preview_anim::Attack},
+                                               {0.0f, false, content::preview_anim::Idle}}) {
         anim.set_float("Translate", translate);
         anim.set_bool("Attacking", attacking);
         engine.run_frames(2);

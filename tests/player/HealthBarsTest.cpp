@@ -84,7 +84,8 @@ TEST_F(HealthBars, SetHealthKeepsNoNegativeHealth) {
     struct Case {
         float given, stored;
     };
-    for (auto [given, stored] : {Case{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f}, {1.5f, 1.5f}}) {
+    for (auto [given, stored] :
+         {Case{-0.5f, 0.0f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {1.0f, 1.0f}, {1.5f, 1.5f}}) {
         bar.setHealth(given);
         EXPECT_EQ(bar.health, stored) << given;
         engine.run_frames(1);
@@ -108,8 +109,14 @@ TEST_F(HealthBars, HudFrameDrawsItsThreeLayersFromItsMargins) {
         GuiRect frame, strip;
     };
     for (auto [name, margin_left, margin_top, health_width, frame_rect, strip_rect] :
-         {Case{"defaults", 10.0f, 10.0f, 199.0f, {10.0f, 10.0f, 276.0f, 75.0f}, {41.0f, 38.0f, 240.0f, 30.0f}},
-          {"wider margins", 20.0f, 5.0f, 100.0f, {20.0f, 5.0f, 286.0f, 70.0f}, {41.0f, 38.0f, 141.0f, 30.0f}}}) {
+         {Case{
+              "defaults", 10.0f, 10.0f, 199.0f, {10.0f, 10.0f, 276.0f, 75.0f}, {41.0f, 38.0f, 240.0f, 30.0f}},
+          {"wider margins",
+           20.0f,
+           5.0f,
+           100.0f,
+           {20.0f, 5.0f, 286.0f, 70.0f},
+           {41.0f, 38.0f, 141.0f, 30.0f}}}) {
         HealthBarScript& frame = make_frame(engine);
         frame.frameMarginLeft = margin_left;
         frame.frameMarginTop = margin_top;
@@ -119,7 +126,8 @@ TEST_F(HealthBars, HudFrameDrawsItsThreeLayersFromItsMargins) {
         ASSERT_EQ(drawn.size(), 3u) << name;
         const std::vector<std::string> textures{drawn[0].texture, drawn[1].texture, drawn[2].texture};
         EXPECT_EQ(textures, (std::vector<std::string>{"back", "fore", "frame"})) << name;
-        EXPECT_EQ(drawn_rects(engine.gui()), (std::vector<GuiRect>{frame_rect, strip_rect, frame_rect})) << name;
+        EXPECT_EQ(drawn_rects(engine.gui()), (std::vector<GuiRect>{frame_rect, strip_rect, frame_rect}))
+            << name;
         EXPECT_EQ(drawn[0].scaling, TextureScaling::Fit) << name;
         EXPECT_EQ(drawn[1].scaling, TextureScaling::Crop) << name;
         EXPECT_EQ(drawn[2].scaling, TextureScaling::Fit) << name;
@@ -135,7 +143,8 @@ TEST_F(HealthBars, HudFrameWithoutATextureSaysSoOnceAndDrawsTheRest) {
     EXPECT_EQ(engine.gui().commands()[1].texture, "frame");
     int reports = 0;
     for (const std::string& line : engine::log::recent())
-        if (line.find("HealthBarScript on \"health frame\" has no foregroundTexture") != std::string::npos) ++reports;
+        if (line.find("HealthBarScript on \"health frame\" has no foregroundTexture") != std::string::npos)
+            ++reports;
     EXPECT_EQ(reports, 1);
 }
 

@@ -140,7 +140,9 @@ TEST_F(InmateTest, AWallStopsTheRunningInmate) {
 }
 
 TEST_F(InmateTest, TheInmateHoldsTheEquippedStoreItemAndArmsNothingUntilASwing) {
-    struct Case { int item; };
+    struct Case {
+        int item;
+    };
     for (auto [item] : {Case{1}, {3}, {8}}) {
         PreferenceManager::setItemEquipped(item);
         auto& other = engine.instantiate(content::inmate_template(), {10.0f * item, 0.0f, 0.0f});
@@ -162,7 +164,8 @@ TEST_F(InmateTest, TheInmateHoldsTheEquippedStoreItemAndArmsNothingUntilASwing) 
         auto* gun = other.get_component<Controller3DExample>()->Gun.get();
         ASSERT_NE(gun, nullptr);
         EXPECT_FALSE(gun->active_self());
-        EXPECT_EQ(other.get_component<Controller3DExample>()->fireControl.get(), gun->get_component<FireController>());
+        EXPECT_EQ(other.get_component<Controller3DExample>()->fireControl.get(),
+                  gun->get_component<FireController>());
         engine.destroy(other);
         engine.run_frames(1);
     }
