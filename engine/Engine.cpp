@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -15,11 +16,35 @@ Engine* current_engine = nullptr;
 // whose time reads 0.1.
 constexpr double time_tolerance = 1e-6;
 
+using Stopwatch = std::chrono::steady_clock;
+
+double seconds_since(Stopwatch::time_point start) {
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
 std::unique_ptr<Clock> make_clock(std::unique_ptr<Clock> given) {
     return given ? std::move(given) : std::make_unique<ManualClock>();
 }
 
 }  // namespace
+
+const char* stage_name(FrameStage stage) {
+    switch (stage) {
+        case FrameStage::Physics:
+            return "physics";
+        case FrameStage::Updates:
+            return "updates";
+        case FrameStage::Steps:
+            return "steps";
+        case FrameStage::Animators:
+            return "animators";
+        case FrameStage::Gui:
+            return "gui";
+        case FrameStage::Draw:
+            return "draw";
+    }
+    return "?";
+}
 
 Engine::Engine(EngineConfig config)
     : clock_(make_clock(std::move(config.clock))),
@@ -51,20 +76,46 @@ Engine& Engine::current() {
 bool Engine::exists() { return current_engine != nullptr; }
 
 void Engine::frame() {
+    const auto began = Stopwatch::now();
+    timings_ = {};
     time_.begin_frame();
     input_.begin_frame();
     ui_.route();
     start_new_components();
-    run_physics_steps();
+    timed(FrameStage::Physics, &Engine::run_physics_steps);
+    timed(FrameStage::Updates, &Engine::run_frame_hooks);
+    timed(FrameStage::Steps, &Engine::run_due_routines_and_steps);
+    timed(FrameStage::Animators, &Engine::run_animators);
+    timed(FrameStage::Updates, &Engine::run_late_frame_hooks);
+    timed(FrameStage::Gui, &Engine::run_tweens_and_gui);
+    timed(FrameStage::Draw, &Engine::draw);
+    end_of_frame();
+    timings_.frame = seconds_since(began);
+}
+
+void Engine::timed(FrameStage stage, void (Engine::*run)()) {
+    const auto began = Stopwatch::now();
+    (this->*run)();
+    timings_[stage] += seconds_since(began);
+}
+
+void Engine::run_frame_hooks() {
     for_each_live_component([](Component& component) { component.update(); });
+}
+
+void Engine::run_due_routines_and_steps() {
     resume_routines(Stage::Update);
     run_due_steps();
-    animators_.update(time_.delta());
+}
+
+void Engine::run_animators() { animators_.update(time_.delta()); }
+
+void Engine::run_late_frame_hooks() {
     for_each_live_component([](Component& component) { component.late_update(); });
-    tweens_.update();
-    run_gui_pass();
+}
+
+void Engine::draw() {
     if (on_draw) on_draw();
-    end_of_frame();
 }
 
 void Engine::run_for(double seconds, double dt) {
@@ -172,7 +223,8 @@ void Engine::run_physics_steps() {
     time_.end_physics_steps();
 }
 
-void Engine::run_gui_pass() {
+void Engine::run_tweens_and_gui() {
+    tweens_.update();
     gui_.begin_pass();
     for_each_live_component([](Component& component) { component.on_gui(); });
     gui_.end_pass();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +30,22 @@
 #include "engine/ui/Ui.h"
 
 namespace hg::engine {
+
+// The stages of a frame that the frame-time overlay and the benchmarks tell apart.
+enum class FrameStage { Physics, Updates, Steps, Animators, Gui, Draw };
+inline constexpr std::array frame_stages{FrameStage::Physics,   FrameStage::Updates, FrameStage::Steps,
+                                         FrameStage::Animators, FrameStage::Gui,     FrameStage::Draw};
+const char* stage_name(FrameStage stage);
+
+// Wall-clock seconds of the last frame, whole and per stage; measurements only, never input to
+// the game, which runs on the engine's clock.
+struct FrameTimings {
+    double frame = 0.0;
+    std::array<double, frame_stages.size()> stages{};
+
+    double operator[](FrameStage stage) const { return stages[static_cast<std::size_t>(stage)]; }
+    double& operator[](FrameStage stage) { return stages[static_cast<std::size_t>(stage)]; }
+};
 
 struct EngineConfig {
     // None: a manual clock that the owner moves (tests, headless runs).
@@ -59,6 +77,7 @@ public:
     SettingsStore& settings() { return *settings_; }
     Random& random() { return random_; }
     std::int64_t physics_step_count() const { return physics_steps_; }
+    const FrameTimings& frame_timings() const { return timings_; }
     SceneRegistry& scenes() { return scenes_; }
     Input& input() { return input_; }
     const Assets& assets() const { return assets_; }
@@ -141,9 +160,15 @@ private:
         bool additive;
     };
 
+    void timed(FrameStage stage, void (Engine::*run)());
     void start_new_components();
     void run_physics_steps();
-    void run_gui_pass();
+    void run_frame_hooks();
+    void run_due_routines_and_steps();
+    void run_animators();
+    void run_late_frame_hooks();
+    void run_tweens_and_gui();
+    void draw();
     void for_each_live_component(const std::function<void(Component&)>& call);
     void resume_routines(Stage stage);
     void run_due_steps();
@@ -191,6 +216,7 @@ private:
     std::vector<PendingSwitch> pending_switches_;
     std::vector<std::shared_ptr<SceneLoad>> async_loads_;
     std::int64_t physics_steps_ = 0;
+    FrameTimings timings_;
     bool has_destroyed_ = false;
     bool quit_requested_ = false;
 };
