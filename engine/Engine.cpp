@@ -215,6 +215,7 @@ void Engine::start_new_components() {
 void Engine::run_physics_steps() {
     while (time_.next_physics_step()) {
         ++physics_steps_;
+        physics_.sync_transforms();
         for_each_live_component([](Component& component) { component.fixed_update(); });
         physics_.simulate_step();
         physics_.dispatch_reports();

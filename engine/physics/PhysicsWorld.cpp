@@ -4,7 +4,6 @@
 #include <deque>
 #include <exception>
 #include <functional>
-#include <map>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderPairs.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hg::engine {
@@ -107,10 +107,6 @@ bool scale_changed(const glm::vec3& now, const glm::vec3& built) {
     return glm::length(now - built) > 1e-4f * glm::length(built);
 }
 
-using PairKey = std::pair<std::uint64_t, std::uint64_t>;
-
-PairKey key_of(const Collider& a, const Collider& b) { return std::minmax(a.physics_id(), b.physics_id()); }
-
 }  // namespace
 
 SceneObject& RaycastHit::object() const { return collider->object(); }
@@ -130,6 +126,10 @@ struct Proxy {
     std::vector<Collider::Shape> shapes_built;
     std::vector<glm::vec3> centers_built;
     std::vector<bool> triggers_built;
+    std::vector<std::pair<LayerMask, LayerMask>> layers_built;
+    // Bullet's filter group and mask: every layer of the colliders held, every layer they meet.
+    LayerMask layers = 0;
+    LayerMask meets = 0;
     glm::vec3 scale_built{1.0f};
     glm::vec3 center_of_mass{0.0f};  // in the object's unscaled frame
     float mass_built = 0.0f;
@@ -181,6 +181,7 @@ struct SeenPoint {
 };
 
 struct SeenPair {
+    PairKey key;
     Collider* a = nullptr;  // the lower id
     Collider* b = nullptr;
     Proxy* proxy_a = nullptr;
@@ -212,11 +213,18 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     std::vector<std::unique_ptr<Entry>> entries;
     std::unordered_map<const SceneObject*, Entry*> by_object;
     std::set<PairKey> ignored;
-    std::map<PairKey, std::pair<Collider*, Collider*>> triggers;
-    std::set<PairKey> touching;
+    ColliderPairs triggers;
+    ColliderPairs touching;
     std::deque<Report> reports;
     bool dispatching = false;
     std::uint64_t next_generation = 1;
+    std::uint64_t steps = 0;
+    // Objects whose colliders were built or rebuilt since the last sync: their builders set the
+    // fields after adding them, so queries look at these again.
+    std::vector<SceneObject*> built_since_sync;
+    // Kept from step to step to spare their allocations.
+    std::vector<ColliderPairs::Pair*> seen_inside;
+    std::vector<SeenPair> new_contacts;
 
     explicit Impl(PhysicsWorld& world_owner) : owner(world_owner) {
         world.setGravity(btVector3{0.0f, -9.81f, 0.0f});
@@ -229,6 +237,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        if (!layers_meet(*first, *second)) return false;
         const Proxy* a = proxy_of(static_cast<const btCollisionObject*>(first->m_clientObject));
         const Proxy* b = proxy_of(static_cast<const btCollisionObject*>(second->m_clientObject));
         if (!a || !b || part_of(*a, *b) || part_of(*b, *a) || all_ignored(*a, *b)) return false;
@@ -236,6 +245,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         // to solve or report.
         if (a->trigger || b->trigger) return a->moving() || b->moving();
         return a->kind == ProxyKind::Dynamic || b->kind == ProxyKind::Dynamic;
+    }
+
+    static bool layers_meet(const btBroadphaseProxy& first, const btBroadphaseProxy& second) {
+        return (first.m_collisionFilterGroup & second.m_collisionFilterMask) &&
+               (second.m_collisionFilterGroup & first.m_collisionFilterMask);
     }
 
     static bool descends_from(const SceneObject& object, const SceneObject& ancestor) {
@@ -348,6 +362,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             proxy->shapes_built.push_back(shape);
             proxy->centers_built.push_back(collider->center);
             proxy->triggers_built.push_back(collider->is_trigger);
+            proxy->layers_built.emplace_back(collider->layer, collider->mask);
+            proxy->layers |= collider->layer;
+            proxy->meets |= collider->mask;
             proxy->children.push_back(make_shape(shape, proxy->scale_built));
             offsets.push_back((collider->center - proxy->center_of_mass) * proxy->scale_built);
         }
@@ -380,7 +397,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (dynamic && !proxy.colliders.empty()) sweep_fast_motion(*body);
         body->setActivationState(DISABLE_DEACTIVATION);
         prepare(proxy, std::move(body));
-        world.addRigidBody(proxy.body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        world.addRigidBody(proxy.body, filter_group(proxy), filter_mask(proxy));
     }
 
     // A small fast body (a bullet) would cross a thin wall between two steps; past half its
@@ -406,11 +423,14 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         // Static shapes sleep so the world leaves their bounds alone until they move.
         object->setActivationState(proxy.moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         prepare(proxy, std::move(object));
-        world.addCollisionObject(proxy.object.get(), btBroadphaseProxy::DefaultFilter,
-                                 btBroadphaseProxy::AllFilter);
+        world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
     }
 
+    static int filter_group(const Proxy& proxy) { return static_cast<int>(proxy.layers); }
+    static int filter_mask(const Proxy& proxy) { return static_cast<int>(proxy.meets); }
+
     void rebuild(Entry& entry) {
+        built_since_sync.push_back(entry.object);
         Proxy* old_body = entry.body_proxy();
         std::optional<std::pair<btVector3, btVector3>> motion;
         if (old_body && old_body->kind == ProxyKind::Dynamic)
@@ -459,7 +479,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 const Collider& collider = *proxy->colliders[i];
                 if (collider.shape() != proxy->shapes_built[i] ||
                     collider.center != proxy->centers_built[i] ||
-                    collider.is_trigger != proxy->triggers_built[i])
+                    collider.is_trigger != proxy->triggers_built[i] ||
+                    std::pair{collider.layer, collider.mask} != proxy->layers_built[i])
                     return true;
             }
         }
@@ -468,33 +489,45 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void follow_transform(Entry& entry, Proxy& proxy) {
         btTransform target = proxy_pose(proxy);
-        switch (proxy.kind) {
-            case ProxyKind::Dynamic: {
-                const Transform& transform = entry.object->transform();
-                if (entry.has_written && transform.position() == entry.written_position &&
-                    transform.rotation() == entry.written_rotation)
-                    return;
-                proxy.body->setWorldTransform(target);
-                proxy.body->setInterpolationWorldTransform(target);
+        if (proxy.kind == ProxyKind::Dynamic) {
+            const Transform& transform = entry.object->transform();
+            if (entry.has_written && transform.position() == entry.written_position &&
+                transform.rotation() == entry.written_rotation)
                 return;
-            }
-            case ProxyKind::Static:
-                if (proxy.object->getWorldTransform() == target) return;
-                proxy.object->setWorldTransform(target);
-                world.updateSingleAabb(proxy.object.get());
-                return;
-            default:
-                proxy.object->setWorldTransform(target);
-                return;
+            proxy.body->setInterpolationWorldTransform(target);
+        } else if (proxy.object->getWorldTransform() == target) {
+            return;
         }
+        proxy.object->setWorldTransform(target);
+        world.updateSingleAabb(proxy.object.get());
     }
 
-    void follow_transforms() {
-        for (auto& entry : entries)
-            if (needs_rebuild(*entry)) rebuild(*entry);
-        for (auto& entry : entries)
-            for (auto& proxy : entry->proxies) follow_transform(*entry, *proxy);
-        world.updateAabbs();
+    // Colliders follow their objects once per physics step, never per query: a busy frame casts
+    // many rays.
+    void sync() {
+        for (auto& entry : entries) sync(*entry);
+        built_since_sync.clear();
+    }
+
+    void sync(Entry& entry) {
+        if (needs_rebuild(entry)) rebuild(entry);
+        for (auto& proxy : entry.proxies) follow_transform(entry, *proxy);
+    }
+
+    void sync_built() {
+        std::vector<SceneObject*> built;
+        built.swap(built_since_sync);
+        for (SceneObject* object : built)
+            if (Entry* entry = entry_of(*object)) sync(*entry);
+        // Those rebuilt just now follow already.
+        built_since_sync.clear();
+    }
+
+    void follow_character(Collider& character) {
+        Entry* entry = entry_of(character.object());
+        if (!entry || character.world_ != &owner) return;
+        for (auto& proxy : entry->proxies)
+            if (proxy->holds(&character)) follow_transform(*entry, *proxy);
     }
 
     void apply_body_settings(Entry& entry, Proxy& proxy) {
@@ -533,11 +566,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     void prepare_step() {
-        for (auto& entry : entries)
-            if (needs_rebuild(*entry)) rebuild(*entry);
+        sync_built();
         for (auto& entry : entries) {
             for (auto& proxy : entry->proxies) {
-                follow_transform(*entry, *proxy);
                 proxy->step_velocity = glm::vec3{0.0f};
                 if (proxy->kind == ProxyKind::Dynamic) {
                     apply_body_settings(*entry, *proxy);
@@ -575,8 +606,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     void collect_reports() {
-        std::map<PairKey, std::pair<Collider*, Collider*>> now_inside;
-        std::map<PairKey, SeenPair> now_touching;
+        ++steps;
+        seen_inside.clear();
+        new_contacts.clear();
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
             Proxy* first = proxy_of(manifold->getBody0());
@@ -587,34 +619,54 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 if (point.getDistance() > touch_distance) continue;
                 Collider* c0 = first->child(point.m_index0);
                 Collider* c1 = second->child(point.m_index1);
-                if (!c0 || !c1 || is_ignored(*c0, *c1)) continue;
-                PairKey key = key_of(*c0, *c1);
-                bool c0_first = c0->physics_id() < c1->physics_id();
-                if (first->trigger || second->trigger) {
-                    now_inside[key] = c0_first ? std::pair{c0, c1} : std::pair{c1, c0};
-                    continue;
-                }
-                if (first->kind != ProxyKind::Dynamic && second->kind != ProxyKind::Dynamic) continue;
-                SeenPair& seen = now_touching[key];
-                seen.a = c0_first ? c0 : c1;
-                seen.b = c0_first ? c1 : c0;
-                seen.proxy_a = c0_first ? first : second;
-                seen.proxy_b = c0_first ? second : first;
-                seen.points.push_back({point, c0_first});
+                if (!c0 || !c1 || !c0->meets(*c1) || is_ignored(*c0, *c1)) continue;
+                if (first->trigger || second->trigger)
+                    see_inside(*c0, *c1);
+                else if (first->kind == ProxyKind::Dynamic || second->kind == ProxyKind::Dynamic)
+                    see_touching(*c0, *c1, *first, *second, point);
             }
         }
-        for (const auto& [key, pair] : triggers)
-            if (!now_inside.contains(key)) queue_trigger(Report::Kind::TriggerExit, pair.first, pair.second);
-        for (const auto& [key, pair] : now_inside)
-            queue_trigger(triggers.contains(key) ? Report::Kind::TriggerStay : Report::Kind::TriggerEnter,
-                          pair.first, pair.second);
-        triggers = std::move(now_inside);
-        std::set<PairKey> still_touching;
-        for (const auto& [key, seen] : now_touching) {
-            if (!touching.contains(key)) queue_contact(seen);
-            still_touching.insert(key);
-        }
-        touching = std::move(still_touching);
+        report_triggers();
+        touching.drop_unseen(steps);
+        std::sort(new_contacts.begin(), new_contacts.end(),
+                  [](const SeenPair& a, const SeenPair& b) { return a.key < b.key; });
+        for (const SeenPair& seen : new_contacts) queue_contact(seen);
+    }
+
+    void see_inside(Collider& c0, Collider& c1) {
+        ColliderPairs::Pair& pair = triggers.meet(c0, c1, steps);
+        if (pair.last_step == steps) return;
+        pair.last_step = steps;
+        seen_inside.push_back(&pair);
+    }
+
+    // A contact reports the step it begins, with that step's points.
+    void see_touching(Collider& c0, Collider& c1, Proxy& proxy0, Proxy& proxy1,
+                      const btManifoldPoint& point) {
+        ColliderPairs::Pair& pair = touching.meet(c0, c1, steps);
+        pair.last_step = steps;
+        if (pair.first_step != steps) return;
+        const PairKey key = pair.key();
+        auto seen = std::find_if(new_contacts.begin(), new_contacts.end(),
+                                 [&](const SeenPair& fresh) { return fresh.key == key; });
+        const bool c0_first = pair.a == &c0;
+        if (seen == new_contacts.end())
+            seen = new_contacts.insert(
+                new_contacts.end(),
+                SeenPair{
+                    key, pair.a, pair.b, c0_first ? &proxy0 : &proxy1, c0_first ? &proxy1 : &proxy0, {}});
+        seen->points.push_back({point, c0_first});
+    }
+
+    // Exits first, then enters and stays, each in pair order.
+    void report_triggers() {
+        for (const ColliderPairs::Pair& ended : triggers.drop_unseen(steps))
+            queue_trigger(Report::Kind::TriggerExit, ended.a, ended.b);
+        std::sort(seen_inside.begin(), seen_inside.end(),
+                  [](const auto* a, const auto* b) { return a->key() < b->key(); });
+        for (const ColliderPairs::Pair* pair : seen_inside)
+            queue_trigger(pair->first_step == steps ? Report::Kind::TriggerEnter : Report::Kind::TriggerStay,
+                          pair->a, pair->b);
     }
 
     void queue_trigger(Report::Kind kind, Collider* a, Collider* b) {
@@ -706,28 +758,19 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // Pairs that end because a collider left the world report their exit now, once.
     void end_pairs_of(const Collider& collider) {
-        for (auto it = triggers.begin(); it != triggers.end();) {
-            if (it->second.first != &collider && it->second.second != &collider) {
-                ++it;
-                continue;
-            }
-            auto [a, b] = it->second;
-            it = triggers.erase(it);
-            reports.push_back({Report::Kind::TriggerExit, a, b, 0, 0, {}, {}});
-        }
-        std::erase_if(touching, [&](const PairKey& key) {
-            return key.first == collider.physics_id() || key.second == collider.physics_id();
-        });
+        for (const ColliderPairs::Pair& ended : triggers.drop_pairs_of(collider))
+            reports.push_back({Report::Kind::TriggerExit, ended.a, ended.b, 0, 0, {}, {}});
+        touching.drop_pairs_of(collider);
     }
 
     void end_pair(const Collider& a, const Collider& b) {
-        PairKey key = key_of(a, b);
-        touching.erase(key);
-        auto found = triggers.find(key);
-        if (found == triggers.end()) return;
-        auto [first, second] = found->second;
-        triggers.erase(found);
-        reports.push_back({Report::Kind::TriggerExit, first, second, 0, 0, {}, {}});
+        const PairKey key = key_of(a, b);
+        touching.drop(key);
+        const ColliderPairs::Pair* inside = triggers.find(key);
+        if (!inside) return;
+        Report exit{Report::Kind::TriggerExit, inside->a, inside->b, 0, 0, {}, {}};
+        triggers.drop(key);
+        reports.push_back(std::move(exit));
     }
 
     struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -770,7 +813,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                                      bool hit_triggers, bool all) {
         float length = std::min(max_distance, max_query_distance);
         if (glm::length(direction) < 1e-6f || !(length > 0.0f)) return {};
-        follow_transforms();
+        sync_built();
         btVector3 from = to_bt(origin);
         btVector3 to = to_bt(origin + glm::normalize(direction) * length);
         RayCallback callback{from, to, length, all, hit_triggers};
@@ -791,10 +834,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                       float distance)
             : impl(world_impl), ignore(ignored_collider), direction(towards), length(distance) {}
 
+        // A sweeping collider passes what its layers do not meet.
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const Proxy* held = proxy_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
             if (!held || held->colliders.empty() || held->trigger) return false;
-            return !ignore || held->entry != impl.entry_of(ignore->object());
+            if (!ignore) return true;
+            return (held->layers & ignore->mask) && (ignore->layer & held->meets) &&
+                   held->entry != impl.entry_of(ignore->object());
         }
 
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
@@ -805,7 +851,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                                                : result.m_hitCollisionObject->getWorldTransform().getBasis() *
                                                      result.m_hitNormalLocal;
             // Surfaces the shape moves away from or along do not stop it.
-            if (normal.dot(direction) > -1e-4f || (ignore && impl.is_ignored(*ignore, *collider)))
+            if (normal.dot(direction) > -1e-4f ||
+                (ignore && (!ignore->meets(*collider) || impl.is_ignored(*ignore, *collider))))
                 return m_closestHitFraction;
             if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
             m_closestHitFraction = result.m_hitFraction;
@@ -823,6 +870,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 glm::vec3 PhysicsWorld::gravity() const { return to_glm(impl_->world.getGravity()); }
 
 void PhysicsWorld::set_gravity(const glm::vec3& gravity) { impl_->world.setGravity(to_bt(gravity)); }
+
+void PhysicsWorld::sync_transforms() { impl_->sync(); }
 
 void PhysicsWorld::simulate_step() { impl_->step(); }
 
@@ -845,7 +894,7 @@ std::optional<RaycastHit> PhysicsWorld::capsule_cast(const glm::vec3& center, co
                                                      float max_distance, const Collider* ignore) {
     float length = std::min(max_distance, max_query_distance);
     if (glm::length(direction) < 1e-6f || !(length > 0.0f)) return std::nullopt;
-    impl_->follow_transforms();
+    impl_->sync_built();
     glm::vec3 unit = glm::normalize(direction);
     auto shape = make_capsule(radius, height, Axis::Y);
     btTransform from{to_bt(rotation), to_bt(center)};
@@ -894,6 +943,8 @@ void PhysicsWorld::remove(Collider& collider) {
     impl_->end_pairs_of(collider);
     impl_->flush();
 }
+
+void PhysicsWorld::move_character(Collider& character) { impl_->follow_character(character); }
 
 void PhysicsWorld::forget(const Collider& collider) {
     std::erase_if(impl_->ignored, [&](const PairKey& key) {

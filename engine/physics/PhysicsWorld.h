@@ -39,8 +39,12 @@ public:
     glm::vec3 gravity() const;
     void set_gravity(const glm::vec3& gravity);
 
-    // One fixed step: colliders and bodies follow their transforms, the world advances, dynamic
-    // bodies write their poses back; then the trigger and contact reports of the step go out.
+    // Colliders and bodies follow their objects' transforms; the engine does it at the start of
+    // each physics step. Queries in between see the poses of then, except for colliders added or
+    // rebuilt since, and characters, which follow their own moves.
+    void sync_transforms();
+    // One fixed step: the world advances, dynamic bodies write their poses back; then the trigger
+    // and contact reports of the step go out.
     void simulate_step();
     void dispatch_reports();
 
