@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/Log.h"
 
@@ -323,42 +324,90 @@ void Engine::resume_routines(Stage stage) {
     std::erase_if(routines_, [](const auto& state) { return state->stopped || state->root.done(); });
 }
 
+namespace {
+
+// The heap's order: the earliest due first, and of those the first scheduled.
+struct DueLater {
+    template <class Step>
+    bool operator()(const Step& a, const Step& b) const {
+        return std::tie(a.due, a.order) > std::tie(b.due, b.order);
+    }
+};
+
+}  // namespace
+
 void Engine::schedule(Component& owner, std::string_view step, double delay, double interval) {
-    steps_.push_back({&owner, std::string{step}, time_.time() + delay, interval, step_order_++});
+    ++steps_per_owner_[&owner];
+    queue_step({&owner, std::string{step}, time_.time() + delay, interval, step_order_++});
+}
+
+void Engine::queue_step(ScheduledStep step) {
+    steps_.push_back(std::move(step));
+    std::push_heap(steps_.begin(), steps_.end(), DueLater{});
+}
+
+Engine::ScheduledStep Engine::take_next_step() {
+    std::pop_heap(steps_.begin(), steps_.end(), DueLater{});
+    ScheduledStep next = std::move(steps_.back());
+    steps_.pop_back();
+    if (next.cancelled) --cancelled_steps_;
+    return next;
 }
 
 void Engine::cancel_scheduled(const Component& owner, std::string_view step) {
-    std::erase_if(steps_, [&](const ScheduledStep& s) {
-        return s.owner == &owner && (step.empty() || s.step == step);
-    });
+    auto counted = steps_per_owner_.find(&owner);
+    if (counted == steps_per_owner_.end()) return;
+    for (auto* queue : {&steps_, &steps_for_next_frame_})
+        for (ScheduledStep& s : *queue) {
+            if (s.cancelled || s.owner != &owner || (!step.empty() && s.step != step)) continue;
+            s.cancelled = true;
+            ++cancelled_steps_;
+            --counted->second;
+        }
+    if (counted->second == 0) steps_per_owner_.erase(counted);
+    if (cancelled_steps_ > steps_.size() / 2) drop_cancelled_steps();
+}
+
+void Engine::drop_cancelled_steps() {
+    std::erase_if(steps_, [](const ScheduledStep& s) { return s.cancelled; });
+    std::make_heap(steps_.begin(), steps_.end(), DueLater{});
+    cancelled_steps_ =
+        static_cast<std::size_t>(std::count_if(steps_for_next_frame_.begin(), steps_for_next_frame_.end(),
+                                               [](const ScheduledStep& s) { return s.cancelled; }));
 }
 
 bool Engine::is_scheduled(const Component& owner, std::string_view step) const {
-    return std::any_of(steps_.begin(), steps_.end(),
-                       [&](const ScheduledStep& s) { return s.owner == &owner && s.step == step; });
+    if (!steps_per_owner_.contains(&owner)) return false;
+    const auto matches = [&](const ScheduledStep& s) {
+        return !s.cancelled && s.owner == &owner && s.step == step;
+    };
+    return std::any_of(steps_.begin(), steps_.end(), matches) ||
+           std::any_of(steps_for_next_frame_.begin(), steps_for_next_frame_.end(), matches);
 }
 
 void Engine::run_due_steps() {
     // Steps scheduled while this runs wait at least until the next frame.
     const std::uint64_t scheduled_before = step_order_;
-    for (;;) {
-        auto due = steps_.end();
-        for (auto it = steps_.begin(); it != steps_.end(); ++it) {
-            if (it->order >= scheduled_before || it->due > time_.time() + time_tolerance) continue;
-            if (due == steps_.end() || std::tie(it->due, it->order) < std::tie(due->due, due->order))
-                due = it;
+    while (!steps_.empty() && steps_.front().due <= time_.time() + time_tolerance) {
+        ScheduledStep due = take_next_step();
+        if (due.cancelled) continue;
+        if (due.order >= scheduled_before) {
+            steps_for_next_frame_.push_back(std::move(due));
+            continue;
         }
-        if (due == steps_.end()) return;
-        Component* owner = due->owner;
-        std::string step = due->step;
-        if (due->interval > 0.0) {
-            due->due += due->interval;
-            due->order = step_order_++;
-        } else {
-            steps_.erase(due);
+        Component* owner = due.owner;
+        std::string step = due.step;
+        if (due.interval > 0.0) {
+            due.due += due.interval;
+            due.order = step_order_++;
+            queue_step(std::move(due));
+        } else if (--steps_per_owner_[owner] == 0) {
+            steps_per_owner_.erase(owner);
         }
         owner->run_step(step);
     }
+    for (ScheduledStep& waiting : steps_for_next_frame_) queue_step(std::move(waiting));
+    steps_for_next_frame_.clear();
 }
 
 void Engine::destroy(SceneObject& object) {

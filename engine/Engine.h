@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -153,6 +154,7 @@ private:
         double due;
         double interval;
         std::uint64_t order;
+        bool cancelled = false;
     };
     enum class Stage { Update, PhysicsStep, EndOfFrame };
     struct PendingSwitch {
@@ -172,6 +174,9 @@ private:
     void for_each_live_component(const std::function<void(Component&)>& call);
     void resume_routines(Stage stage);
     void run_due_steps();
+    void queue_step(ScheduledStep step);
+    ScheduledStep take_next_step();
+    void drop_cancelled_steps();
     void advance_async_loads();
     void end_of_frame();
     void remove_destroyed();
@@ -211,7 +216,12 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> to_start_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // A heap, the earliest due on top; cancelled steps stay in it until they come up.
     std::vector<ScheduledStep> steps_;
+    // Due steps scheduled during the pass that runs them wait here for the next frame.
+    std::vector<ScheduledStep> steps_for_next_frame_;
+    std::unordered_map<const Component*, int> steps_per_owner_;
+    std::size_t cancelled_steps_ = 0;
     std::uint64_t step_order_ = 0;
     std::vector<PendingSwitch> pending_switches_;
     std::vector<std::shared_ptr<SceneLoad>> async_loads_;
