@@ -24,6 +24,9 @@ constexpr const char* attack_loop = "RandomAttack";
 constexpr int dodge_draws = 10;
 constexpr int dodge_from = 6;
 const glm::vec4 alarmed_cone{1.0f, 0.0f, 0.0f, 0.4f};
+// Each guard's sight counters start at the next phase, so that a crowd's rays spread over the
+// physics steps instead of all falling on the same one.
+int next_sight_phase = 0;
 
 bool belongs_to(const engine::SceneObject& part, const engine::SceneObject& whole) {
     for (const engine::SceneObject* node = &part; node; node = node->parent())
@@ -218,10 +221,17 @@ void AIController::fire_attack_trigger() {
 
 void AIController::fixed_update() {
     if (Constants::SelectedGameMode != Constants::GAME_MODE::RIOT || !lineofsight) return;
+    if (!sight_phase_taken_) take_sight_phase();
     if (enemyPetrolController && enemyPetrolController->CollideToPlayer)
         cast_aimed_ray();
     else
         cast_forward_ray();
+}
+
+void AIController::take_sight_phase() {
+    sight_phase_taken_ = true;
+    rayCastInterval = rayCastInterval2 = next_sight_phase;
+    next_sight_phase = (next_sight_phase + 1) % sight_every;
 }
 
 void AIController::cast_aimed_ray() {

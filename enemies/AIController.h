@@ -113,6 +113,7 @@ private:
     void decide_attack(float target_distance, float moved);
     void stop_attacking();
     void fire_attack_trigger();
+    void take_sight_phase();
     void look_for_player();
     void cast_aimed_ray();
     void cast_forward_ray();
@@ -128,6 +129,7 @@ private:
     void set_trigger(std::string_view name) const;
 
     bool reported_no_eye_ = false;
+    bool sight_phase_taken_ = false;
 };
 
 }  // namespace hg
