@@ -35,8 +35,8 @@ inline constexpr CollisionLayer inmate_weapon_layer{
     engine::every_layer & ~(layer_bits::inmate_weapon | layer_bits::guard_weapon | layer_bits::guard_senses)};
 inline constexpr CollisionLayer guard_layer{layer_bits::guard, engine::every_layer};
 // A guard's weapon strikes fighters and bystanders only.
-inline constexpr CollisionLayer guard_weapon_layer{layer_bits::guard_weapon,
-                                                   layer_bits::inmate | layer_bits::guard | layer_bits::bystander};
+inline constexpr CollisionLayer guard_weapon_layer{
+    layer_bits::guard_weapon, layer_bits::inmate | layer_bits::guard | layer_bits::bystander};
 // Hearing, sight ahead and the sneak-kill zone look for the inmate alone.
 inline constexpr CollisionLayer guard_senses_layer{layer_bits::guard_senses, layer_bits::inmate};
 inline constexpr CollisionLayer bystander_layer{layer_bits::bystander, engine::every_layer};

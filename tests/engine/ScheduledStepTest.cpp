@@ -15,7 +15,8 @@ struct Steps : Component {};
 class ScheduledStepTest : public ::testing::Test {
 protected:
     // A step that notes its name when it runs, then does `also`.
-    void add(const std::string& name, std::function<void()> also = [] {}) {
+    void add(
+        const std::string& name, std::function<void()> also = [] {}) {
         steps.register_step(name, [this, name, also] {
             ran.push_back(name);
             also();
