@@ -35,6 +35,8 @@ const char* stage_name(FrameStage stage) {
             return "physics";
         case FrameStage::Updates:
             return "updates";
+        case FrameStage::Navigation:
+            return "navigation";
         case FrameStage::Steps:
             return "steps";
         case FrameStage::Animators:
@@ -85,6 +87,7 @@ void Engine::frame() {
     start_new_components();
     timed(FrameStage::Physics, &Engine::run_physics_steps);
     timed(FrameStage::Updates, &Engine::run_frame_hooks);
+    timed(FrameStage::Navigation, &Engine::run_navigation);
     timed(FrameStage::Steps, &Engine::run_due_routines_and_steps);
     timed(FrameStage::Animators, &Engine::run_animators);
     timed(FrameStage::Updates, &Engine::run_late_frame_hooks);
@@ -103,6 +106,8 @@ void Engine::timed(FrameStage stage, void (Engine::*run)()) {
 void Engine::run_frame_hooks() {
     for_each_live_component([](Component& component) { component.update(); });
 }
+
+void Engine::run_navigation() { navigation_.step(time_.delta()); }
 
 void Engine::run_due_routines_and_steps() {
     resume_routines(Stage::Update);

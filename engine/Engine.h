@@ -33,9 +33,10 @@
 namespace hg::engine {
 
 // The stages of a frame that the frame-time overlay and the benchmarks tell apart.
-enum class FrameStage { Physics, Updates, Steps, Animators, Gui, Draw };
-inline constexpr std::array frame_stages{FrameStage::Physics,   FrameStage::Updates, FrameStage::Steps,
-                                         FrameStage::Animators, FrameStage::Gui,     FrameStage::Draw};
+enum class FrameStage { Physics, Updates, Navigation, Steps, Animators, Gui, Draw };
+inline constexpr std::array frame_stages{FrameStage::Physics, FrameStage::Updates,   FrameStage::Navigation,
+                                         FrameStage::Steps,   FrameStage::Animators, FrameStage::Gui,
+                                         FrameStage::Draw};
 const char* stage_name(FrameStage stage);
 
 // Wall-clock seconds of the last frame, whole and per stage; measurements only, never input to
@@ -166,6 +167,7 @@ private:
     void start_new_components();
     void run_physics_steps();
     void run_frame_hooks();
+    void run_navigation();
     void run_due_routines_and_steps();
     void run_animators();
     void run_late_frame_hooks();

@@ -211,6 +211,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<CharacterController*> characters;
     std::unordered_map<const SceneObject*, Entry*> by_object;
     std::set<PairKey> ignored;
     ColliderPairs triggers;
@@ -921,11 +922,15 @@ void PhysicsWorld::ignore_collision(const Collider& a, const Collider& b, bool i
     impl_->flush();
 }
 
+const std::vector<CharacterController*>& PhysicsWorld::characters() const { return impl_->characters; }
+
 bool PhysicsWorld::is_ignoring(const Collider& a, const Collider& b) const { return impl_->is_ignored(a, b); }
 
 void PhysicsWorld::add(Collider& collider) {
     if (collider.world_) return;
     collider.world_ = this;
+    if (auto* character = dynamic_cast<CharacterController*>(&collider))
+        impl_->characters.push_back(character);
     collider.generation_ = impl_->next_generation++;
     Entry& entry = impl_->entry_for(collider.object());
     entry.colliders.push_back(&collider);
@@ -935,6 +940,7 @@ void PhysicsWorld::add(Collider& collider) {
 void PhysicsWorld::remove(Collider& collider) {
     if (collider.world_ != this) return;
     collider.world_ = nullptr;
+    std::erase(impl_->characters, &collider);
     if (Entry* entry = impl_->entry_of(collider.object())) {
         std::erase(entry->colliders, &collider);
         impl_->rebuild(*entry);

@@ -10,6 +10,7 @@
 
 namespace hg::engine {
 
+class CharacterController;
 class Collider;
 class Rigidbody;
 class SceneObject;
@@ -57,6 +58,9 @@ public:
     std::optional<RaycastHit> capsule_cast(const glm::vec3& center, const glm::quat& rotation, float radius,
                                            float height, const glm::vec3& direction, float max_distance,
                                            const Collider* ignore = nullptr);
+
+    // The characters in the world, in the order they joined.
+    const std::vector<CharacterController*>& characters() const;
 
     // Ignored pairs neither touch nor report each other, until told otherwise.
     void ignore_collision(const Collider& a, const Collider& b, bool ignore = true);
