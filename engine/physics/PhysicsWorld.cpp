@@ -28,6 +28,7 @@ constexpr float default_friction = 0.6f;
 constexpr float box_margin = 0.04f;
 constexpr float smallest_extent = 0.001f;
 constexpr float smallest_mass = 1e-4f;
+constexpr float moving_bounds_slack = 0.3f;
 
 btVector3 to_bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 to_glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -137,6 +138,11 @@ struct Proxy {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     btRigidBody* body = nullptr;
+    // A trigger that meets no collider of the default layer lives apart from the main world,
+    // with stand-ins of the colliders it may meet: the many rays, sweeps and moves of the main
+    // world never pass through it.
+    bool apart = false;
+    std::unique_ptr<btCollisionObject> stand_in;
     // The linear velocity the proxy had as the step's contacts were found.
     glm::vec3 step_velocity{0.0f};
 
@@ -200,6 +206,19 @@ struct Report {
     Collision seen_by_b;
 };
 
+// Pairs in the world apart need a trigger kept there; pairs of stand-ins are the main world's.
+struct ApartFilter : btOverlapFilterCallback {
+    const btOverlapFilterCallback& main;
+
+    explicit ApartFilter(const btOverlapFilterCallback& main_filter) : main(main_filter) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        const Proxy* a = proxy_of(static_cast<const btCollisionObject*>(first->m_clientObject));
+        const Proxy* b = proxy_of(static_cast<const btCollisionObject*>(second->m_clientObject));
+        return a && b && (a->apart || b->apart) && main.needBroadphaseCollision(first, second);
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
@@ -209,6 +228,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // The triggers kept apart, and stand-ins of every collider on a layer other than the default.
+    btCollisionDispatcher apart_dispatcher{&configuration};
+    btDbvtBroadphase apart_broadphase;
+    btCollisionWorld apart_world{&apart_dispatcher, &apart_broadphase, &configuration};
+    ApartFilter apart_filter{*this};
 
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<CharacterController*> characters;
@@ -231,6 +255,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         world.setGravity(btVector3{0.0f, -9.81f, 0.0f});
         world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+        apart_world.setForceUpdateAllAabbs(false);
+        apart_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&apart_filter);
+        // Bullet's slack around moving bounds (one setting for the library): guards shuffling in a
+        // crowd stay inside theirs for a few steps instead of being sorted in again at every one.
+        gDbvtMargin = moving_bounds_slack;
     }
 
     ~Impl() override {
@@ -300,7 +329,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void drop_proxies(Entry& entry) {
         for (auto& proxy : entry.proxies) {
-            if (proxy->body)
+            if (proxy->stand_in) apart_world.removeCollisionObject(proxy->stand_in.get());
+            if (proxy->apart)
+                apart_world.removeCollisionObject(proxy->object.get());
+            else if (proxy->body)
                 world.removeRigidBody(proxy->body);
             else
                 world.removeCollisionObject(proxy->object.get());
@@ -370,6 +402,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             offsets.push_back((collider->center - proxy->center_of_mass) * proxy->scale_built);
         }
         proxy->shape = combine(proxy->children, offsets);
+        proxy->apart = kept_apart(*proxy);
         btTransform pose = proxy_pose(*proxy);
         if (as_body)
             add_body(*proxy, pose);
@@ -399,6 +432,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         body->setActivationState(DISABLE_DEACTIVATION);
         prepare(proxy, std::move(body));
         world.addRigidBody(proxy.body, filter_group(proxy), filter_mask(proxy));
+        add_stand_in(proxy, pose);
     }
 
     // A small fast body (a bullet) would cross a thin wall between two steps; past half its
@@ -424,7 +458,37 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         // Static shapes sleep so the world leaves their bounds alone until they move.
         object->setActivationState(proxy.moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         prepare(proxy, std::move(object));
+        if (proxy.apart) {
+            apart_world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
+            return;
+        }
         world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
+        add_stand_in(proxy, pose);
+    }
+
+    static bool kept_apart(const Proxy& proxy) { return proxy.trigger && !(proxy.meets & default_layer); }
+
+    // Whatever is on a layer other than the default may meet a trigger kept apart.
+    void add_stand_in(Proxy& proxy, const btTransform& pose) {
+        if (!(proxy.layers & ~default_layer)) return;
+        auto stand_in = std::make_unique<btCollisionObject>();
+        stand_in->setCollisionShape(proxy.shape.get());
+        stand_in->setWorldTransform(pose);
+        stand_in->setCollisionFlags(
+            (proxy.moving() ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
+            btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        // Bullet looks at a pair only when one of the two is awake, as the original would be.
+        stand_in->setActivationState(proxy.moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        stand_in->setUserPointer(&proxy);
+        proxy.stand_in = std::move(stand_in);
+        apart_world.addCollisionObject(proxy.stand_in.get(), filter_group(proxy), filter_mask(proxy));
+    }
+
+    void follow_stand_in(Proxy& proxy) {
+        if (!proxy.stand_in || proxy.stand_in->getWorldTransform() == proxy.object->getWorldTransform())
+            return;
+        proxy.stand_in->setWorldTransform(proxy.object->getWorldTransform());
+        apart_world.updateSingleAabb(proxy.stand_in.get());
     }
 
     static int filter_group(const Proxy& proxy) { return static_cast<int>(proxy.layers); }
@@ -500,7 +564,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             return;
         }
         proxy.object->setWorldTransform(target);
-        world.updateSingleAabb(proxy.object.get());
+        (proxy.apart ? apart_world : world).updateSingleAabb(proxy.object.get());
+        follow_stand_in(proxy);
     }
 
     // Colliders follow their objects once per physics step, never per query: a busy frame casts
@@ -596,6 +661,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             entry->written_position = transform.position();
             entry->written_rotation = transform.rotation();
             entry->has_written = true;
+            follow_stand_in(*proxy);
         }
     }
 
@@ -603,6 +669,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         prepare_step();
         world.stepSimulation(static_cast<btScalar>(Time::fixed_delta), 0);
         write_back();
+        apart_world.performDiscreteCollisionDetection();
         collect_reports();
     }
 
@@ -610,8 +677,18 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         ++steps;
         seen_inside.clear();
         new_contacts.clear();
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        collect_points(dispatcher);
+        collect_points(apart_dispatcher);
+        report_triggers();
+        touching.drop_unseen(steps);
+        std::sort(new_contacts.begin(), new_contacts.end(),
+                  [](const SeenPair& a, const SeenPair& b) { return a.key < b.key; });
+        for (const SeenPair& seen : new_contacts) queue_contact(seen);
+    }
+
+    void collect_points(btCollisionDispatcher& from) {
+        for (int i = 0; i < from.getNumManifolds(); ++i) {
+            const btPersistentManifold* manifold = from.getManifoldByIndexInternal(i);
             Proxy* first = proxy_of(manifold->getBody0());
             Proxy* second = proxy_of(manifold->getBody1());
             if (!first || !second) continue;
@@ -627,11 +704,6 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                     see_touching(*c0, *c1, *first, *second, point);
             }
         }
-        report_triggers();
-        touching.drop_unseen(steps);
-        std::sort(new_contacts.begin(), new_contacts.end(),
-                  [](const SeenPair& a, const SeenPair& b) { return a.key < b.key; });
-        for (const SeenPair& seen : new_contacts) queue_contact(seen);
     }
 
     void see_inside(Collider& c0, Collider& c1) {
@@ -786,9 +858,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                     bool triggers)
             : from(ray_from), to(ray_to), length(ray_length), all(every), hit_triggers(triggers) {}
 
+        // A stand-in is not there for rays: its original is hit in the main world.
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const Proxy* held = proxy_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return held && !held->colliders.empty() && (hit_triggers || !held->trigger);
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const Proxy* held = proxy_of(object);
+            return held && object == held->object.get() && !held->colliders.empty() &&
+                   (hit_triggers || !held->trigger);
         }
 
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
@@ -819,6 +894,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         btVector3 to = to_bt(origin + glm::normalize(direction) * length);
         RayCallback callback{from, to, length, all, hit_triggers};
         world.rayTest(from, to, callback);
+        if (hit_triggers) apart_world.rayTest(from, to, callback);
         std::sort(callback.hits.begin(), callback.hits.end(),
                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
         return callback.hits;
