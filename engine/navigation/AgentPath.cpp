@@ -12,10 +12,13 @@ constexpr int most_polygons = 512;
 constexpr int most_corners = 256;
 // Closer than this to where it was asked for, a moved end counts as there.
 constexpr float end_reached = 1e-3f;
+constexpr float near_end = 0.25f;
 
 glm::vec3 vec(const float* v) { return {v[0], v[1], v[2]}; }
 
-float flat_distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2{b.x - a.x, b.z - a.z}); }
+float flat_distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2{b.x - a.x, b.z - a.z});
+}
 
 }  // namespace
 
@@ -50,7 +53,9 @@ bool AgentPath::plan(const DetourMesh& mesh, const glm::vec3& from, const glm::v
 
 bool AgentPath::move_end(const DetourMesh& mesh, const glm::vec3& to) {
     if (empty()) return false;
-    const std::optional<MeshPoint> wanted = mesh.snap(to);
+    // A moved end is nearly always over the mesh: the near polygons are few to search.
+    std::optional<MeshPoint> wanted = mesh.snap(to, glm::vec3{near_end, mesh.snap_extents.y, near_end});
+    if (!wanted) wanted = mesh.snap(to);
     if (!wanted) return false;
     return corridor_->polygons.moveTargetPosition(&wanted->point.x, mesh.query.get(), &mesh.filter) &&
            flat_distance(end(), wanted->point) <= end_reached;
@@ -67,7 +72,8 @@ AgentPath::Ahead AgentPath::ahead(const DetourMesh& mesh) const {
     float points[look_ahead * 3];
     unsigned char flags[look_ahead];
     dtPolyRef polygons[look_ahead];
-    next.count = corridor_->polygons.findCorners(points, flags, polygons, look_ahead, mesh.query.get(), &mesh.filter);
+    next.count =
+        corridor_->polygons.findCorners(points, flags, polygons, look_ahead, mesh.query.get(), &mesh.filter);
     for (int i = 0; i < next.count; ++i) next.corners[static_cast<std::size_t>(i)] = vec(&points[i * 3]);
     next.reaches_end = next.count > 0 && (flags[next.count - 1] & DT_STRAIGHTPATH_END);
     return next;
@@ -78,8 +84,8 @@ std::vector<glm::vec3> AgentPath::corners(const DetourMesh& mesh) const {
     std::vector<glm::vec3> found(most_corners);
     std::vector<unsigned char> flags(most_corners);
     std::vector<dtPolyRef> polygons(most_corners);
-    const int count = corridor_->polygons.findCorners(&found.front().x, flags.data(), polygons.data(), most_corners,
-                                                      mesh.query.get(), &mesh.filter);
+    const int count = corridor_->polygons.findCorners(&found.front().x, flags.data(), polygons.data(),
+                                                      most_corners, mesh.query.get(), &mesh.filter);
     found.resize(static_cast<std::size_t>(count));
     return found;
 }

@@ -23,7 +23,8 @@ struct MeshPoint {
 // A baked mesh and the query object every search on it goes through.
 struct DetourMesh {
     std::unique_ptr<dtNavMesh, DetourFreer<dtNavMesh, dtFreeNavMesh>> mesh{dtAllocNavMesh()};
-    std::unique_ptr<dtNavMeshQuery, DetourFreer<dtNavMeshQuery, dtFreeNavMeshQuery>> query{dtAllocNavMeshQuery()};
+    std::unique_ptr<dtNavMeshQuery, DetourFreer<dtNavMeshQuery, dtFreeNavMeshQuery>> query{
+        dtAllocNavMeshQuery()};
     dtQueryFilter filter;
     glm::vec3 bounds_min{0.0f};
     glm::vec3 bounds_max{0.0f};
@@ -34,8 +35,8 @@ struct DetourMesh {
     // The closest point of the mesh within `half_extents` of `point`, and its polygon.
     std::optional<MeshPoint> snap(const glm::vec3& point, const glm::vec3& half_extents) const {
         MeshPoint found{0, {}};
-        if (dtStatusFailed(query->findNearestPoly(&point.x, &half_extents.x, &filter, &found.polygon,
-                                                  &found.point.x)) ||
+        if (dtStatusFailed(
+                query->findNearestPoly(&point.x, &half_extents.x, &filter, &found.polygon, &found.point.x)) ||
             found.polygon == 0)
             return std::nullopt;
         return found;

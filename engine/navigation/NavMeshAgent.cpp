@@ -102,7 +102,10 @@ bool NavMeshAgent::plan(const glm::vec3& target) {
     return true;
 }
 
-void NavMeshAgent::reset_path() { path_->clear(); }
+void NavMeshAgent::reset_path() {
+    path_->clear();
+    pace_ = 0.0f;
+}
 
 bool NavMeshAgent::has_path() const { return !path_->empty(); }
 
@@ -190,11 +193,10 @@ void NavMeshAgent::steer(Crowd& crowd, float dt) {
     float left = length_ahead(foot, ahead);
     // Beyond the corners looked at the path goes on; its length matters only when braking.
     if (!ahead.reaches_end && wanted_speed(left) < speed) left = remaining_distance();
-    const float current = glm::length(velocity_);
     const float wanted = wanted_speed(left);
     const float change = acceleration * dt;
-    const float moving =
-        wanted > current ? std::min(wanted, current + change) : std::max(wanted, current - change);
+    pace_ = wanted > pace_ ? std::min(wanted, pace_ + change) : std::max(wanted, pace_ - change);
+    const float moving = pace_;
     if (ahead.count > 0) {
         const glm::vec3 heading = flat(ahead.corners[0] - foot);
         if (moving > 0.0f && glm::length(heading) > corner_reached) turn_toward(heading, dt);

@@ -80,6 +80,9 @@ private:
     // the path instead of planning it again.
     glm::vec3 planned_for_{0.0f};
     glm::vec3 velocity_{0.0f};
+    // The speed it walks at by itself. The crowd may hold it back for a while; it keeps the will
+    // to go on, so that it finds a way round instead of coming to a stop.
+    float pace_ = 0.0f;
     // Where the agent itself last put its foot, to notice moves made by others.
     glm::vec3 placed_foot_{0.0f};
     std::unique_ptr<AgentPath> path_;

@@ -88,7 +88,7 @@ void Navigation::step(float dt) {
     if (!crowd_) return;
     for (NavMeshAgent* agent : agents_) agent->steer(*crowd_, dt);
     crowd_->update(dt);
-    keep_agents_off_characters();
+    keep_agents_off_characters(dt);
     for (NavMeshAgent* agent : agents_) agent->follow_crowd(*crowd_);
 }
 
@@ -126,8 +126,9 @@ void Navigation::add_to_crowd(NavMeshAgent& agent) {
     agent.crowd_position_ = crowd_->position(*agent.crowd_slot_);
 }
 
-// Characters move themselves and never give way: agents step off them, whatever the crowd did.
-void Navigation::keep_agents_off_characters() {
+// Characters move themselves and never give way: an agent that walked into one goes round it,
+// on the side it was heading for, as far as it walked.
+void Navigation::keep_agents_off_characters(float dt) {
     for (const CharacterController* character : engine_.physics().characters()) {
         const glm::vec3 foot = foot_of(*character);
         const float reach = radius_of(*character) + mesh_.settings.agent_radius;
@@ -138,7 +139,11 @@ void Navigation::keep_agents_off_characters() {
             const float apart = glm::length(away);
             if (apart >= reach) continue;
             const glm::vec2 out = apart > 1e-4f ? away / apart : glm::vec2{1.0f, 0.0f};
-            crowd_->slide(*agent->crowd_slot_, {foot.x + out.x * reach, at.y, foot.z + out.y * reach});
+            const glm::vec3 velocity = crowd_->velocity(*agent->crowd_slot_);
+            glm::vec2 round{out.y, -out.x};
+            if (glm::dot(round, glm::vec2{velocity.x, velocity.z}) < 0.0f) round = -round;
+            const glm::vec2 to = glm::normalize(out + round * (glm::length(velocity) * dt / reach)) * reach;
+            crowd_->slide(*agent->crowd_slot_, {foot.x + to.x, at.y, foot.z + to.y});
         }
     }
 }

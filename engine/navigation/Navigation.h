@@ -38,7 +38,7 @@ public:
 private:
     void rebuild_crowd();
     void add_to_crowd(NavMeshAgent& agent);
-    void keep_agents_off_characters();
+    void keep_agents_off_characters(float dt);
 
     Engine& engine_;
     NavMesh mesh_;
