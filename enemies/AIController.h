@@ -113,7 +113,6 @@ private:
     void decide_attack(float target_distance, float moved);
     void stop_attacking();
     void fire_attack_trigger();
-    void take_sight_phase();
     void look_for_player();
     void cast_aimed_ray();
     void cast_forward_ray();
@@ -129,7 +128,8 @@ private:
     void set_trigger(std::string_view name) const;
 
     bool reported_no_eye_ = false;
-    bool sight_phase_taken_ = false;
+    // Physics steps still to wait before the sight rays start counting.
+    std::optional<int> sight_delay_;
 };
 
 }  // namespace hg
