@@ -191,7 +191,7 @@ private:
     void stop(RoutineState& state);
     void deactivate_for_destroy(SceneObject& object);
     void resume(RoutineState& state);
-    std::vector<SceneObject*> live_objects(bool include_inactive) const;
+    static bool is_live(const SceneObject& object, bool include_inactive);
 
     std::unique_ptr<Clock> clock_;
     ManualClock* manual_clock_ = nullptr;
@@ -235,16 +235,18 @@ private:
 
 template <class T>
 T* Engine::find_object_of_type(bool include_inactive) const {
-    for (SceneObject* object : live_objects(include_inactive))
-        if (T* found = object->get_component<T>()) return found;
+    for (const auto& object : objects_)
+        if (is_live(*object, include_inactive))
+            if (T* found = object->get_component<T>()) return found;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
     std::vector<T*> found;
-    for (SceneObject* object : live_objects(include_inactive))
-        for (T* component : object->get_components<T>()) found.push_back(component);
+    for (const auto& object : objects_)
+        if (is_live(*object, include_inactive))
+            for (T* component : object->get_components<T>()) found.push_back(component);
     return found;
 }
 
