@@ -157,6 +157,16 @@ void add_effect_pools(engine::Engine& engine) {
     pools.bulletPrefab = &pooled_shell_template();
 }
 
+// The HUD's own sounds: the jingles of a won and a lost level and of a level-up, and the
+// partner's call to follow.
+void add_hud_sounds(engine::Engine& engine, HudScript& hud) {
+    auto& holder = engine.create_object("HudSounds");
+    hud.playerWin.reset(sound_source(engine, holder, "PlayerWinJingle", 3.0f));
+    hud.playerLoose.reset(sound_source(engine, holder, "PlayerLooseJingle", 3.0f));
+    hud.levelUpSound.reset(sound_source(engine, holder, "LevelUpJingle", 2.0f));
+    hud.FollowMe.reset(sound_source(engine, holder, "FollowMeVoice", 1.5f));
+}
+
 // The inmate's player script with the radar, which shows with the in-play controls.
 void add_player_script(engine::Engine& engine, const GameplayParts& parts) {
     auto& player = parts.inmate->add_component<PlayerScript>();
@@ -218,6 +228,7 @@ GameplayParts build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     parts.kill_bonuses = &tagged_component<KillBonusManager>(engine, "KillBonusManager");
     parts.spawner = &tagged_component<EnemySpawnManager>(engine, "SpawnManager");
     wire_level_pieces(engine, parts);
+    add_hud_sounds(engine, *parts.hud);
     add_player_script(engine, parts);
     return parts;
 }

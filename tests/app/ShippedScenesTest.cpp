@@ -74,7 +74,8 @@ public:
 
     void enter_level(Mode mode, int level) {
         app::LevelEntry entry{mode, level};
-        for (int frame = 0; frame < 120 && engine.active_scene() != content::gameplay_scene_for(mode); ++frame) {
+        for (int frame = 0; frame < 120 && engine.active_scene() != content::gameplay_scene_for(mode);
+             ++frame) {
             engine.run_frames(1);
             entry.after_frame(engine);
         }
@@ -95,7 +96,9 @@ public:
         return *found;
     }
 
-    engine::FakeAdvertService& adverts() { return dynamic_cast<engine::FakeAdvertService&>(engine.adverts()); }
+    engine::FakeAdvertService& adverts() {
+        return dynamic_cast<engine::FakeAdvertService&>(engine.adverts());
+    }
 
     engine::Engine engine{{.seed = 7}};
 };
@@ -141,7 +144,8 @@ TEST(ShippedScenes, EachSceneHoldsTheObjectsItsCodeLooksUpByNameAndTag) {
     for (const Case& c : cases) {
         Game game;
         c.at.reach(game);
-        for (const std::string& name : c.names) EXPECT_NE(game.engine.find(name), nullptr) << c.at.scene << ": " << name;
+        for (const std::string& name : c.names)
+            EXPECT_NE(game.engine.find(name), nullptr) << c.at.scene << ": " << name;
         for (const std::string& tag : c.tags)
             EXPECT_NE(game.engine.find_with_tag(tag), nullptr) << c.at.scene << ": tag " << tag;
     }
@@ -154,7 +158,8 @@ TEST(ShippedScenes, EveryButtonOfEveryScreenHasAHandler) {
         const auto buttons = game.engine.find_objects_of_type<engine::Button>(true);
         EXPECT_FALSE(buttons.empty()) << at.scene;
         for (const engine::Button* button : buttons)
-            EXPECT_TRUE(button->on_click || button->on_pointer_down) << at.scene << ": " << button->object().name();
+            EXPECT_TRUE(button->on_click || button->on_pointer_down)
+                << at.scene << ": " << button->object().name();
     }
 }
 
@@ -215,12 +220,15 @@ TEST(ShippedScenes, TheGameplayPiecesAreWiredToEachOther) {
             {"HUD timer", hud.timerText.get() != nullptr && hud.TimerSprite.get() != nullptr},
             {"HUD health bar", hud.healthBar.get() != nullptr},
             {"HUD joystick", hud.joystick.get() != nullptr},
+            {"HUD jingles", hud.playerWin && hud.playerLoose && hud.levelUpSound},
+            {"HUD partner's call", hud.FollowMe.get() != nullptr},
             {"spawner player", spawner.playerObject.get() == inmate},
             {"spawner HUD", spawner.HUDscript.get() == &hud},
             {"spawner guards", !spawner.enemyPrefabs.empty() && !spawner.enemyPrefabs_RiotMode.empty()},
             {"spawner revive point", spawner.RevivePos != nullptr},
             {"kill bonuses HUD", kills.hud.get() == &hud},
-            {"kill bonus drops", kills.cashBonus && kills.healthBonus && kills.TimeBonus && kills.baseBat && kills.key},
+            {"kill bonus drops",
+             kills.cashBonus && kills.healthBonus && kills.TimeBonus && kills.baseBat && kills.key},
             {"camera follows the inmate", game.only<CameraFollow>().target.get() == inmate},
             {"player script HUD", player->hudScript.get() == &hud},
             {"player script HUD items", player->HUDItems.get() == hud.hudItems.get()},
@@ -280,7 +288,8 @@ TEST(ShippedScenes, ThePoliceMenOfTheRiotBlockCountAsGuardsAndSetOffHalfAMinuteI
     EXPECT_EQ(game.only<KillBonusManager>().enemyCount, guards) << "the police men must fall too";
 
     auto awake = [](const engine::SceneObject& man) {
-        return man.get_component<AIController>()->enabled() && man.get_component<engine::NavMeshAgent>()->enabled();
+        return man.get_component<AIController>()->enabled() &&
+               man.get_component<engine::NavMeshAgent>()->enabled();
     };
     for (const auto& man : police) {
         EXPECT_TRUE(man->compare_tag(Constants::BRASK_TAG_ENEMY));
@@ -307,8 +316,9 @@ TEST(ShippedScenes, EveryGuardShowsAHealthBarThatShrinksWithItsHealth) {
         game.engine.run_frames(1);
         const glm::vec3 view = game.engine.find_with_tag("MainCamera")->transform().forward();
         for (engine::SceneObject* guard : guards)
-            EXPECT_GT(glm::dot(guard->get_component<HealthController>()->healthBar->transform().forward(), view),
-                      0.999f)
+            EXPECT_GT(
+                glm::dot(guard->get_component<HealthController>()->healthBar->transform().forward(), view),
+                0.999f)
                 << guard->name() << "'s bar faces the camera";
 
         auto& hit = *guards.front()->get_component<HealthController>();
@@ -362,7 +372,8 @@ TEST(ShippedScenes, TheRadarShowsWithThePlayControlsAndMarksEveryLivingGuard) {
 
     guards.front()->get_component<HealthController>()->getHitWithDamage(1000.0f, 1);
     game.engine.run_frames(1);
-    EXPECT_FALSE(drawn_at(radar.blip_position(guards.front()->transform().position()), 7.0f)) << "a dead guard";
+    EXPECT_FALSE(drawn_at(radar.blip_position(guards.front()->transform().position()), 7.0f))
+        << "a dead guard";
 }
 
 }  // namespace
