@@ -14,6 +14,7 @@
 #include "core/AudioManager.h"
 #include "core/BgMusic.h"
 #include "core/Constants.h"
+#include "core/GameState.h"
 #include "core/PoolHandler.h"
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
@@ -50,10 +51,10 @@ using Mode = Constants::GAME_MODE;
 // level entered the way the menu enters it. Nothing is added to the scenes the game builds.
 class Game {
 public:
-    Game() {
+    explicit Game(bool through_start_up = true) {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
-        engine.run_for(0.5);
+        if (through_start_up) engine.run_for(0.5);
     }
     ~Game() {
         Constants::SelectedGameMode = Mode::ESCAPE;
@@ -262,6 +263,17 @@ TEST(ShippedScenes, TheMusicStartsInTheMenuAndPlaysOnThroughALevelAndBack) {
     EXPECT_EQ(game.engine.find_objects_of_type<BgMusic>(true).size(), 1u);
     EXPECT_EQ(game.only<AudioManager>().bgSong, music) << "the menu's slider still drives the playing music";
     EXPECT_EQ(music->plays(), 1);
+}
+
+TEST(ShippedScenes, TheStartSceneRunsStartUpAndItsObjectLivesOnInTheMenu) {
+    Game game{false};
+    ASSERT_EQ(game.engine.active_scene(), content::start_scene);
+    engine::SceneObject* start_up = game.engine.find("GameState");
+    ASSERT_NE(start_up, nullptr);
+    EXPECT_NE(start_up->get_component<GameState>(), nullptr);
+    game.engine.run_for(0.2);
+    EXPECT_EQ(game.engine.active_scene(), "Menu");
+    EXPECT_EQ(game.engine.find("GameState"), start_up);
 }
 
 TEST(ShippedScenes, TheLoadingSceneAnimatesItsTextAndHandsOnToTheMenu) {
