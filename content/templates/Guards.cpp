@@ -23,6 +23,7 @@
 #include "engine/render/VisionCone.h"
 #include "hud/SavePosition.h"
 #include "player/AttackAnimationEventReciever.h"
+#include "player/Billboard.h"
 #include "player/FireController.h"
 #include "player/HealthController.h"
 #include "player/SpecialSneakAttack.h"
@@ -64,6 +65,12 @@ constexpr float guard_bullet_speed = 20.0f;
 constexpr float guard_gun_ammo = 30.0f;
 // Each guard bullet hurts for 10: at the player's rate one burst would empty a full health bar.
 constexpr float guard_gun_fire_rate = 0.45f;
+// The health bar floats over the head, facing the camera; the guard's health shortens it toward
+// its left end, and it is gone when he is.
+constexpr float health_bar_height = 2.35f;
+constexpr float health_bar_length = 0.8f;
+const glm::vec3 health_bar_size{health_bar_length, 0.11f, 0.03f};
+const glm::vec4 health_bar_color{0.9f, 0.12f, 0.1f, 1.0f};
 
 struct KindLook {
     Kind kind;
@@ -157,7 +164,16 @@ void add_agent(engine::SceneObject& guard) {
     agent.stopping_distance = stopping_distance;
 }
 
-void add_health(engine::SceneObject& guard) {
+void add_health_bar(engine::Engine& engine, engine::SceneObject& guard, HealthController& health) {
+    auto& bar = child(engine, guard, "HealthBarHolder", {0.0f, health_bar_height, 0.0f});
+    bar.add_component<Billboard>();
+    auto& fill = child(engine, bar, "HealthBar", {-health_bar_length / 2.0f, 0.0f, 0.0f});
+    add_look(fill, Shape::Box, health_bar_size, health_bar_color, {health_bar_length / 2.0f, 0.0f, 0.0f})
+        .casts_shadow = false;
+    health.healthBar.reset(&fill);
+}
+
+void add_health(engine::Engine& engine, engine::SceneObject& guard) {
     guard.add_component<engine::AudioSource>();
     auto& health = guard.add_component<HealthController>();
     health.characterType = HealthController::ObjectType::ENEMY;
@@ -167,6 +183,7 @@ void add_health(engine::SceneObject& guard) {
     health.DeathSound = {"GuardDeath", 1.0f};
     health.attackSound = {"GuardAttack", 0.3f};
     health.footsteps = {"GuardFootstep", 0.3f};
+    add_health_bar(engine, guard, health);
 }
 
 WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& guard, const KindLook& look,
@@ -277,7 +294,7 @@ engine::SceneObject& build_guard(engine::Engine& engine, const GuardKind& kind) 
     add_agent(guard);
     auto& anim = guard.add_component<engine::Animator>();
     anim.set_controller(guard_animator());
-    add_health(guard);
+    add_health(engine, guard);
     WeaponCollisionCheck& weapon = add_weapon(engine, guard, kind.look, body);
     add_weapon_events(engine, guard, weapon);
     AIController& ai = add_brain(guard, kind, anim);

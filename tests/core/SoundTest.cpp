@@ -9,12 +9,15 @@
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/ui/Slider.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {
 
 using Sound = SoundManager::Sound;
+using hg::testing::logged;
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -73,10 +76,21 @@ TEST_F(SoundTest, FireworkIsNotRestartedWhileOtherSoundsAre) {
 }
 
 TEST_F(SoundTest, MissingSourcesAndUnknownSoundsAreSkipped) {
-    sounds->Play(Sound::NeckBreakingSound);
-    sounds->StopSound(Sound::NeckBreakingSound);
-    sounds->Play(static_cast<Sound>(10));
-    SUCCEED();
+    engine::log::capture();
+    struct Case {
+        Sound sound;
+        const char* named;
+    };
+    for (auto [sound, named] :
+         {Case{Sound::NeckBreakingSound, "NeckBreakingSound"}, {static_cast<Sound>(10), "sound 10"}}) {
+        engine::log::clear_recent();
+        sounds->Play(sound);
+        sounds->StopSound(sound);
+        EXPECT_TRUE(logged(named)) << named;
+    }
+    for (engine::AudioSource* source : {sounds->StabbingSound, sounds->HitEffect, sounds->TickTickSound,
+                                        sounds->DoorOpenSound, sounds->FireWork})
+        EXPECT_EQ(source->plays(), 0) << source->clip.name << " played in place of a missing sound";
 }
 
 TEST_F(SoundTest, StopAllSoundsStopsOnlyStabHitAndTick) {

@@ -1,0 +1,31 @@
+#include "content/scenes/SceneServices.h"
+
+#include "core/BgMusic.h"
+#include "engine/AudioSource.h"
+#include "hud/HudScript.h"
+#include "services/bannerads.h"
+
+namespace hg::content {
+
+namespace {
+constexpr float music_loop_seconds = 8.0f;
+}
+
+void add_advert_entry(engine::Engine& engine) {
+    engine.create_object(bannerads::object_name).add_component<bannerads>();
+}
+
+engine::AudioSource& add_background_music(engine::Engine& engine) {
+    if (auto* playing = engine.find_object_of_type<BgMusic>(true))
+        if (auto* source = playing->object().get_component<engine::AudioSource>()) return *source;
+    auto& holder = engine.create_object(BgMusic::object_tag);
+    holder.set_tag(BgMusic::object_tag);
+    auto& music = holder.add_component<engine::AudioSource>();
+    music.clip = {"BackgroundMusic", music_loop_seconds};
+    music.loop = true;
+    music.volume = HudScript::music_volume;
+    holder.add_component<BgMusic>();
+    return music;
+}
+
+}  // namespace hg::content
