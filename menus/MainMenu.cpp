@@ -14,6 +14,7 @@
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonsInitializer.h"
 #include "player/Controller3DExample1.h"
+#include "services/QelPlumoHandler.h"
 
 namespace hg {
 
@@ -84,7 +85,7 @@ void MainMenu::update() {
 }
 
 bool MainMenu::pass_input_gate() {
-    if (!Constants::canClick) return false;
+    if (level_starting_ || !Constants::canClick) return false;
     Constants::canClick = false;
     start_routine(reopen_input_gate());
     return true;
@@ -300,6 +301,7 @@ void MainMenu::reloadCash() {
 }
 
 void MainMenu::loadGameplayScene() {
+    if (level_starting_) return;
     auto& meter = EnergyManagerNew::Instance();
     if (!meter.HasEnoughEnergy(energy_per_level)) {
         OnEnergyPressed();
@@ -309,6 +311,7 @@ void MainMenu::loadGameplayScene() {
     set_energy_bar();
     const Panel screen = screen_left_for_level();
     if (!screen) return;
+    level_starting_ = true;
     move(screen, 1, [menu = engine::Ref<MainMenu>{this}] {
         if (auto* self = menu.get()) self->start_level_load();
     });
@@ -444,7 +447,7 @@ void MainMenu::show_start_view(bool shown) {
         set_active(*part, shown);
 }
 
-void MainMenu::close_menu_ad() { engine::log::info("closing the menu advert is not built yet"); }
+void MainMenu::close_menu_ad() { QelPlumoHandler::Instance().CloseMenuAd(); }
 
 void MainMenu::play(const engine::Ref<engine::AudioSource>& sound) {
     if (auto* source = sound.get()) source->play();

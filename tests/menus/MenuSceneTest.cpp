@@ -1,51 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <stdexcept>
+#include <map>
 #include <string>
 
-#include "content/scenes/MenuScene.h"
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonController.h"
-#include "menus/LevelButtonControllerEpisodeTwo.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuDriving.h"
+#include "services/QelPlumoHandler.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {
 
-// The "Menu" scene as the game builds it, with the gameplay scenes it leaves for standing
-// empty. Static game state goes back to its class defaults afterwards.
+// The "Menu" scene as the game builds it, driven through its controls.
 class MenuSceneTest : public ::testing::Test {
 protected:
     MenuSceneTest() {
         engine::log::capture();
-        for (const char* scene : {"hintMode", "office environment"})
-            engine.scenes().add(scene, [](engine::Engine&) {});
-        engine.scenes().add("Menu", content::build_menu_scene);
+        testing::register_menu_scenes(engine, builds);
     }
-    ~MenuSceneTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::OnNextPressed = false;
-        Constants::isFirstGameLaunch = true;
-        Constants::canClick = true;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::NoOfKeys = 0;
-        Constants::isDoorOpen = false;
-        Constants::SurvivalModePlayedTimes = 0;
-        Constants::ENERGY_REFILL_COST = 10;
-        Constants::IAPEventFlowString.clear();
-        LevelButtonController::MaxUnlockedLevel = 1;
-        LevelButtonControllerEpisodeTwo::MaxUnlockedLevel = 1;
-    }
+    ~MenuSceneTest() override { testing::reset_menu_state(); }
 
     void open_menu() {
         engine.open_first_scene("Menu");
@@ -54,25 +34,14 @@ protected:
         ASSERT_NE(menu, nullptr);
     }
 
-    engine::SceneObject& named(const char* name) {
-        engine::SceneObject* found = engine.find(name);
-        if (!found) throw std::runtime_error(std::string{"no active object "} + name);
-        return *found;
-    }
-    bool shown(const char* name) { return engine.find(name) != nullptr; }
-
-    // A tap where a person would tap the control, then time for the panels to settle.
-    void press(const char* name, double settle = 1.5) {
-        auto* widget = named(name).get_component<engine::Widget>();
-        engine.input().press_pointer(widget->center());
-        engine.run_frames(1);
-        engine.input().release_pointer();
-        engine.run_for(settle);
-    }
-    std::string text_of(const char* name) { return named(name).get_component<engine::Text>()->text; }
+    engine::SceneObject& named(const char* name) { return testing::named(engine, name); }
+    bool shown(const char* name) { return testing::shown(engine, name); }
+    void press(const char* name, double settle = 1.5) { testing::press(engine, name, settle); }
+    std::string text_of(const char* name) { return testing::text_of(engine, name); }
 
     EnergyManagerNew& meter() { return EnergyManagerNew::Instance(); }
 
+    std::map<std::string, int> builds;
     engine::Engine engine{{.seed = 3}};
     MainMenu* menu = nullptr;
 };
@@ -212,6 +181,51 @@ TEST_F(MenuSceneTest, EnergyPanelPricesTheMissingEnergyAndRefillsForCoins) {
     EXPECT_EQ(PreferenceManager::getPlayerCoins(), 4);
     EXPECT_EQ(text_of("CoinText"), "4");
     EXPECT_FALSE(menu->isEnergyView);
+}
+
+TEST_F(MenuSceneTest, ASecondTapWhileALevelStartsPaysNothingAndChangesNothing) {
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    PreferenceManager::setRiotLevel(2);
+    for (auto [first, second] :
+         {Case{"RiotLevel1Button", "RiotLevel1Button"}, {"RiotLevel1Button", "RiotLevel2Button"}}) {
+        builds.clear();
+        open_menu();
+        meter().set_CurrentEnergy(10.0f);
+        press("PlayButton");
+        press("RiotModeButton");
+        press(first, 0.1);
+        press(second, 0.1);
+        engine.run_for(3.0);
+        EXPECT_NEAR(meter().CurrentEnergy(), 9.0f, 0.02f) << first << " then " << second;
+        EXPECT_EQ(builds["hintMode"], 1) << first << " then " << second;
+        EXPECT_EQ(Constants::Selected_Level, 1) << first << " then " << second;
+    }
+}
+
+TEST_F(MenuSceneTest, LeavingTheFirstViewClosesTheMenuAdvertForGood) {
+    struct Case {
+        const char* button;
+        bool closes;
+    };
+    for (auto [button, closes] : {Case{"PlayButton", true},
+                                  {"StoreButton", true},
+                                  {"EnergyButton", true},
+                                  {"CoinOfferButton", true},
+                                  {"CashOfferButton", false}}) {
+        open_menu();
+        auto& handler = QelPlumoHandler::Instance();
+        handler.isMenuAdHidden = false;
+        handler.isMainMenuAd = true;
+        press(button);
+        EXPECT_EQ(handler.isMenuAdHidden, closes) << button;
+        engine::log::clear_recent();
+        handler.ShowOverAllMainMenu();
+        EXPECT_EQ(testing::logged("QelPlumoHandler: Show Overall MainMenu"), !closes) << button;
+        EXPECT_EQ(handler.isMainMenuAd, closes) << button;
+    }
 }
 
 }  // namespace
