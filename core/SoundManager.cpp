@@ -1,5 +1,6 @@
 #include "core/SoundManager.h"
 
+#include "core/PreferenceManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 
@@ -15,6 +16,8 @@ SoundManager* SoundManager::GetInstance() {
 void SoundManager::start() { object().keep_across_scenes(); }
 
 void SoundManager::Play(Sound sound) {
+    // The settings' sound switch silences these effects too, not only those played through Methods.
+    if (!PreferenceManager::getSoundStatus()) return;
     engine::AudioSource* source = source_of(sound);
     if (!source) return;
     // A firework display runs long; a second call must not cut it short.

@@ -13,6 +13,7 @@
 #include "engine/Tweens.h"
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonsInitializer.h"
+#include "menus/OfferPanel.h"
 #include "player/Controller3DExample1.h"
 #include "services/QelPlumoHandler.h"
 
@@ -134,10 +135,7 @@ void MainMenu::onStorePressed() {
 
 void MainMenu::OnBackButtonPressed() {
     if (!pass_input_gate()) return;
-    if (isEnergyView) {
-        OnEnergyRefillCanceled();
-        return;
-    }
+    if (close_front_panel()) return;
     switch (currentView) {
         case View::START:
             engine().quit_application();
@@ -172,6 +170,23 @@ void MainMenu::OnBackButtonPressed() {
             set_active(SetButton, true);
             break;
     }
+}
+
+// Back closes the panel in front of the view before it steps back through the views.
+bool MainMenu::close_front_panel() {
+    if (offer_view_) {
+        close_offer_screen();
+        return true;
+    }
+    if (isEnergyView) {
+        OnEnergyRefillCanceled();
+        return true;
+    }
+    if (auto* settings = SettingPanel.get(); settings && settings->active_self()) {
+        CloseSetting();
+        return true;
+    }
+    return false;
 }
 
 void MainMenu::OnEnergyPressed() {
@@ -229,14 +244,24 @@ void MainMenu::EnergyReward() {
 
 void MainMenu::OnAdCoinsPressed() {
     close_menu_ad();
-    Constants::IAPEventFlowString = "IAPScreen";
-    move(IAPScreen, 0);
+    open_offer_screen();
 }
 
 void MainMenu::OnAdCashPressed() {
-    Constants::IAPEventFlowString = "IAPScreen";
-    move(IAPScreen, 0);
+    open_offer_screen();
     if (auto* screen = IAPScreen.get()) screen->object().send_message("onGetCash");
+}
+
+void MainMenu::open_offer_screen() {
+    Constants::IAPEventFlowString = "IAPScreen";
+    offer_view_ = true;
+    move(IAPScreen, 0);
+}
+
+void MainMenu::close_offer_screen() {
+    offer_view_ = false;
+    move(IAPScreen, 1);
+    if (auto* offers = IAPScreen ? IAPScreen->object().get_component<OfferPanel>() : nullptr) offers->reset();
 }
 
 void MainMenu::OnLevelUpContinuePressed() {

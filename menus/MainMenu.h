@@ -114,6 +114,8 @@ public:
     void AddCoins() {}
     void OnMoreGamePressed() {}
 
+    // Closes the coin and cash offer screen (its close button; back does it too).
+    void close_offer_screen();
     // True from the moment a level start is paid for: further starts from this menu do nothing.
     bool level_start_under_way() const { return level_starting_; }
 
@@ -126,6 +128,8 @@ public:
 
 private:
     void set_up();
+    bool close_front_panel();
+    void open_offer_screen();
     engine::Routine reopen_input_gate();
     engine::Routine energy_bar_refresh();
     engine::Routine level_load();
@@ -143,6 +147,7 @@ private:
     static void set_active(const Object& object, bool active);
     static void set_text(const Label& label, std::string text);
 
+    bool offer_view_ = false;
     bool level_starting_ = false;
 };
 

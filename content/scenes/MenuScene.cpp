@@ -2,6 +2,8 @@
 
 #include "content/anim/InmateAnimator.h"
 #include "content/ui/MenuLayout.h"
+#include "core/BgMusic.h"
+#include "engine/AudioSource.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -23,6 +25,7 @@ const glm::vec4 inmate_color{0.95f, 0.55f, 0.15f, 1.0f};
 const glm::vec3 preview_at{0.0f, 0.0f, 2.0f};
 const glm::vec3 door_at{0.0f, 1.1f, -1.0f};
 const glm::vec3 walk_target{0.0f, 0.0f, -4.0f};
+constexpr float music_loop_seconds = 24.0f;
 
 engine::MeshRenderer& look(engine::SceneObject& object, const glm::vec3& size, const glm::vec4& color) {
     auto& renderer = object.add_component<engine::MeshRenderer>();
@@ -75,6 +78,20 @@ void add_camera(engine::Engine& engine) {
     view.add_component<engine::Camera>();
 }
 
+// The first background music plays on across scenes, so a later visit of the menu finds it and
+// its settings drive that one.
+engine::AudioSource& background_music(engine::Engine& engine) {
+    if (auto* playing = engine.find_object_of_type<BgMusic>(true))
+        if (auto* source = playing->object().get_component<engine::AudioSource>()) return *source;
+    auto& holder = engine.create_object("BgMusic");
+    holder.set_tag("BackGroundMusic");
+    auto& source = holder.add_component<engine::AudioSource>();
+    source.clip = {"MenuMusic", music_loop_seconds};
+    source.loop = true;
+    holder.add_component<BgMusic>();
+    return source;
+}
+
 }  // namespace
 
 void build_menu_scene(engine::Engine& engine) {
@@ -86,7 +103,7 @@ void build_menu_scene(engine::Engine& engine) {
     auto& preview = add_preview_character(engine);
     menu.player = &preview;
     menu.playerAnim = preview.get_component<engine::Animator>();
-    build_menu_layout(engine, menu);
+    build_menu_layout(engine, menu, background_music(engine));
 }
 
 }  // namespace hg::content

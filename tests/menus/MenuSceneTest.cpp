@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/desktop/DesktopPurchaseService.h"
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/services/FakePurchaseService.h"
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonController.h"
 #include "menus/MainMenu.h"
@@ -225,6 +230,138 @@ TEST_F(MenuSceneTest, LeavingTheFirstViewClosesTheMenuAdvertForGood) {
         handler.ShowOverAllMainMenu();
         EXPECT_EQ(testing::logged("QelPlumoHandler: Show Overall MainMenu"), !closes) << button;
         EXPECT_EQ(handler.isMainMenuAd, closes) << button;
+    }
+}
+
+TEST_F(MenuSceneTest, BackClosesThePanelInFrontBeforeItQuits) {
+    struct Case {
+        const char* opener;
+        const char* panel;
+        std::function<bool()> open;
+    };
+    auto offer_open = [this] { return named("IAPScreen").transform().local_position.y > -1.0f; };
+    auto energy_open = [this] { return menu->isEnergyView; };
+    auto settings_open = [this] { return shown("SettingPanel"); };
+    for (const auto& [opener, panel, open] : {Case{"CoinOfferButton", "offer screen", offer_open},
+                                              {"CashOfferButton", "offer screen", offer_open},
+                                              {"EnergyButton", "energy panel", energy_open},
+                                              {"SettingsButton", "settings panel", settings_open}}) {
+        open_menu();
+        press(opener);
+        ASSERT_TRUE(open()) << panel;
+        press("PlayButton");
+        EXPECT_EQ(menu->currentView, MainMenu::View::START) << "the " << panel << " takes every press";
+        engine.input().press_back();
+        engine.run_frames(1);
+        engine.input().release(engine::Key::Escape);
+        engine.run_for(1.0);
+        EXPECT_FALSE(open()) << panel;
+        EXPECT_FALSE(engine.quit_requested()) << panel;
+        press("PlayButton");
+        EXPECT_EQ(menu->currentView, MainMenu::View::MODES) << "after the " << panel;
+    }
+}
+
+TEST_F(MenuSceneTest, TheOfferScreenShowsThePacksOfTheCurrencyAskedForAndCloses) {
+    struct Case {
+        const char* opener;
+        const char* title;
+        bool coin_packs;
+    };
+    open_menu();
+    for (auto [opener, title, coin_packs] : {Case{"CoinOfferButton", "COIN OFFERS", true},
+                                             {"CashOfferButton", "CASH OFFERS", false},
+                                             {"CoinOfferButton", "COIN OFFERS", true}}) {
+        press(opener);
+        EXPECT_EQ(Constants::IAPEventFlowString, "IAPScreen");
+        EXPECT_NEAR(named("IAPScreen").transform().local_position.y, 0.0f, 1.0f) << opener;
+        EXPECT_EQ(text_of("IAPTitle"), title) << opener;
+        for (const char* pack : {"IAPOffer1", "IAPOffer2", "IAPOffer3"})
+            EXPECT_EQ(shown(pack), coin_packs) << pack;
+        for (const char* pack : {"IAPOffer4", "IAPOffer5", "IAPOffer6"})
+            EXPECT_EQ(shown(pack), !coin_packs) << pack;
+        press("IAPCloseButton");
+        EXPECT_LT(named("IAPScreen").transform().local_position.y, -800.0f) << opener;
+    }
+}
+
+TEST_F(MenuSceneTest, APackIsGrantedOnlyWhenTheShopAnswersThatItWasPaidFor) {
+    using Outcome = engine::PurchaseService::Outcome;
+    struct Case {
+        const char* opener;
+        const char* pack;
+        const char* product;
+        Outcome outcome;
+        int coins_gained;
+        int cash_gained;
+        const char* words;
+    };
+    auto shop = std::make_unique<engine::FakePurchaseService>();
+    engine::FakePurchaseService& fake = *shop;
+    engine.set_purchases(std::move(shop));
+    open_menu();
+    for (auto [opener, pack, product, outcome, coins_gained, cash_gained, words] :
+         {Case{"CoinOfferButton", "IAPOffer1", "hollowgate.pack.1", Outcome::Purchased, 100, 0,
+               "Bought 100 COINS. Thank you!"},
+          {"CashOfferButton", "IAPOffer5", "hollowgate.pack.5", Outcome::Purchased, 0, 11000,
+           "Bought 11000 CASH. Thank you!"},
+          {"CoinOfferButton", "IAPOffer3", "hollowgate.pack.3", Outcome::Cancelled, 0, 0,
+           "Purchase cancelled."},
+          {"CoinOfferButton", "IAPOffer2", "hollowgate.pack.2", Outcome::Failed, 0, 0,
+           "The shop could not complete the purchase."}}) {
+        const int coins = PreferenceManager::getPlayerCoins();
+        const int cash = PreferenceManager::getPlayerCash();
+        fake.requested.clear();
+        press(opener);
+        press(pack);
+        press(pack);
+        EXPECT_EQ(fake.requested, std::vector<std::string>{product}) << "one request while the shop is busy";
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins) << pack << ": nothing before the answer";
+        EXPECT_EQ(text_of("IAPStatus"), "Waiting for the shop...") << pack;
+        ASSERT_TRUE(fake.answer(outcome, "scripted"));
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + coins_gained) << pack;
+        EXPECT_EQ(PreferenceManager::getPlayerCash(), cash + cash_gained) << pack;
+        EXPECT_EQ(text_of("CoinText"), std::to_string(coins + coins_gained)) << pack;
+        EXPECT_EQ(text_of("CashText"), std::to_string(cash + cash_gained)) << pack;
+        EXPECT_EQ(text_of("IAPStatus"), words) << pack;
+        press("IAPCloseButton");
+    }
+}
+
+TEST_F(MenuSceneTest, APackPaidForAfterTheMenuIsLeftIsStillGranted) {
+    auto shop = std::make_unique<engine::FakePurchaseService>();
+    engine::FakePurchaseService& fake = *shop;
+    engine.set_purchases(std::move(shop));
+    open_menu();
+    const int coins = PreferenceManager::getPlayerCoins();
+    press("CoinOfferButton");
+    press("IAPOffer2");
+    engine.load_scene("hintMode");
+    engine.run_frames(2);
+    ASSERT_TRUE(fake.answer(engine::PurchaseService::Outcome::Purchased));
+    EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + 550);
+}
+
+TEST_F(MenuSceneTest, WithoutAShopNothingIsSoldAndThePanelSaysSo) {
+    struct Case {
+        const char* where;
+        std::unique_ptr<engine::PurchaseService> (*shop)();
+    };
+    for (auto [where, shop] :
+         {Case{"the desktop",
+               []() -> std::unique_ptr<engine::PurchaseService> {
+                   return std::make_unique<app::desktop::DesktopPurchaseService>();
+               }},
+          {"a headless run", [] { return std::unique_ptr<engine::PurchaseService>{}; }}}) {
+        engine.set_purchases(shop());
+        open_menu();
+        const int coins = PreferenceManager::getPlayerCoins();
+        const int cash = PreferenceManager::getPlayerCash();
+        press("CashOfferButton");
+        press("IAPOffer6");
+        EXPECT_EQ(text_of("IAPStatus"), "Purchases are not available here.") << where;
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins) << where;
+        EXPECT_EQ(PreferenceManager::getPlayerCash(), cash) << where;
     }
 }
 
