@@ -34,7 +34,6 @@ public:
     void buy(std::size_t index);
     // Back to the coin packs with no answer shown, as the screen is left.
     void reset();
-    bool buying() const { return buying_; }
 
     static std::string product_id(const WeaponInfo& pack);
     static std::string answer_text(const WeaponInfo& pack, engine::PurchaseService::Outcome outcome);
