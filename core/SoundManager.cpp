@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/PreferenceManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -34,6 +35,8 @@ SoundManager* SoundManager::GetInstance() {
 void SoundManager::start() { object().keep_across_scenes(); }
 
 void SoundManager::Play(Sound sound) {
+    // The settings' sound switch silences these effects too, not only those played through Methods.
+    if (!PreferenceManager::getSoundStatus()) return;
     engine::AudioSource* source = source_of(sound);
     if (!source) {
         engine::log::warn("SoundManager on {}: no source for {}, not played", object().name(),

@@ -24,6 +24,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/AdvertService.h"
+#include "engine/services/PurchaseService.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Ui.h"
 
@@ -71,6 +72,9 @@ public:
     // The platform's adverts: a scriptable fake unless the host installs its own.
     AdvertService& adverts() { return *adverts_; }
     void set_adverts(std::unique_ptr<AdvertService> adverts) { adverts_ = std::move(adverts); }
+    // The platform's shop of in-app products; none unless the host installs one.
+    PurchaseService* purchases() { return purchases_.get(); }
+    void set_purchases(std::unique_ptr<PurchaseService> purchases) { purchases_ = std::move(purchases); }
 
     // One frame in the engine's frame order.
     void frame();
@@ -176,6 +180,7 @@ private:
     Gui gui_{*this};
     PhysicsWorld physics_;
     std::unique_ptr<AdvertService> adverts_ = std::make_unique<FakeAdvertService>(*this);
+    std::unique_ptr<PurchaseService> purchases_;
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Scene>> loaded_;

@@ -12,6 +12,11 @@ void QelPlumoHandler::ShowOverAllMainMenu() {
     isMainMenuAd = false;
 }
 
+void QelPlumoHandler::CloseMenuAd() {
+    isMenuAdHidden = true;
+    if (auto* panel = mainMenuCPObject.get()) panel->set_active(false);
+}
+
 void QelPlumoHandler::ShowOverallLevelEnd() { engine::log::info("QelPlumoHandler: Show Overall LevelEnd"); }
 
 void QelPlumoHandler::ShowLevelEndAd() { ShowOverallLevelEnd(); }

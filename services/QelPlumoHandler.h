@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/SceneObject.h"
 #include "services/SingeltonBase.h"
 
 namespace hg {
 
-// The persistent advert and cross-promotion handler. Only what start-up, the intro cinematic
-// and the HUD call is here so far: the main-menu and level-end placements.
+// The persistent advert and cross-promotion handler. Only what start-up, the intro cinematic,
+// the menu and the HUD call is here so far: the main-menu and level-end placements.
 class QelPlumoHandler : public SingeltonBase<QelPlumoHandler> {
 public:
+    engine::Ref<engine::SceneObject> mainMenuCPObject;
     std::string overallAtLevel = "06,12,18,24,30";
     std::string categoryAtLevel = "03,09,15,21,27";
     std::int32_t skipAdsOnLevel = 0;
@@ -20,6 +22,7 @@ public:
 
     void start() override;
     void ShowOverAllMainMenu();
+    void CloseMenuAd();
     void ShowOverallLevelEnd();
     void ShowLevelEndAd();
     void ShowCrossPromotionOnNoInventory(int currentLevel);

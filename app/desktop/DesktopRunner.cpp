@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/LevelRun.h"
 #include "app/desktop/AudioOut.h"
+#include "app/desktop/DesktopPurchaseService.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/Overlays.h"
 #include "app/desktop/Renderer.h"
@@ -99,6 +100,7 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
         return 1;
     }
     session->overlays.stats = options.stats;
+    engine.set_purchases(std::make_unique<DesktopPurchaseService>());
     engine.on_draw = [&session] { session->draw(); };
     // In the window a person plays unless the autopilot was asked for.
     std::optional<LevelEntry> entry;

@@ -3,7 +3,6 @@
 #include "content/anim/InmateAnimator.h"
 #include "content/scenes/SceneServices.h"
 #include "content/ui/MenuLayout.h"
-#include "core/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -77,17 +76,10 @@ void add_camera(engine::Engine& engine) {
     view.add_component<engine::Camera>();
 }
 
-// The music, and the volume control of the settings panel that drives it.
-void add_menu_audio(engine::Engine& engine) {
-    engine::AudioSource& music = add_background_music(engine);
-    engine.create_object("AudioManager").add_component<AudioManager>().bgSong = &music;
-}
-
 }  // namespace
 
 void build_menu_scene(engine::Engine& engine) {
     engine.create_object(bannerads::object_name).add_component<bannerads>();
-    add_menu_audio(engine);
     add_room(engine);
     add_camera(engine);
     auto& menu = engine.create_object("MainMenu").add_component<MainMenu>();
@@ -95,7 +87,7 @@ void build_menu_scene(engine::Engine& engine) {
     auto& preview = add_preview_character(engine);
     menu.player = &preview;
     menu.playerAnim = preview.get_component<engine::Animator>();
-    build_menu_layout(engine, menu);
+    build_menu_layout(engine, menu, add_background_music(engine));
 }
 
 }  // namespace hg::content

@@ -248,7 +248,7 @@ TEST(ShippedScenes, TheMusicStartsInTheMenuAndPlaysOnThroughALevelAndBack) {
     ASSERT_NE(holder, nullptr);
     auto* music = holder->get_component<engine::AudioSource>();
     ASSERT_TRUE(music->is_playing());
-    EXPECT_EQ(game.only<AudioManager>().bgSong, music) << "the settings' music slider drives the music";
+    EXPECT_EQ(game.only<AudioManager>().bgSong.get(), music) << "the settings' music slider drives the music";
 
     game.enter_level(Mode::RIOT, 1);
     EXPECT_EQ(game.engine.find_with_tag(BgMusic::object_tag), holder) << "the same music goes on";
@@ -261,7 +261,8 @@ TEST(ShippedScenes, TheMusicStartsInTheMenuAndPlaysOnThroughALevelAndBack) {
     game.engine.run_for(2.0);
     ASSERT_EQ(game.engine.active_scene(), "Menu");
     EXPECT_EQ(game.engine.find_objects_of_type<BgMusic>(true).size(), 1u);
-    EXPECT_EQ(game.only<AudioManager>().bgSong, music) << "the menu's slider still drives the playing music";
+    EXPECT_EQ(game.only<AudioManager>().bgSong.get(), music)
+        << "the menu's slider still drives the playing music";
     EXPECT_EQ(music->plays(), 1);
 }
 

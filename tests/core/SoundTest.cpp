@@ -75,6 +75,19 @@ TEST_F(SoundTest, FireworkIsNotRestartedWhileOtherSoundsAre) {
     EXPECT_EQ(sounds->FireWork->plays(), 2) << "a firework that has ended plays again";
 }
 
+TEST_F(SoundTest, TheSoundSettingSilencesTheNamedSoundsToo) {
+    struct Case {
+        bool sound_on;
+        int plays;
+    };
+    for (auto [sound_on, plays] : {Case{false, 0}, {true, 1}}) {
+        PreferenceManager::setSoundStatus(sound_on);
+        const int before = sounds->HitEffect->plays();
+        sounds->Play(Sound::HitEffect);
+        EXPECT_EQ(sounds->HitEffect->plays() - before, plays) << "sound " << sound_on;
+    }
+}
+
 TEST_F(SoundTest, MissingSourcesAndUnknownSoundsAreSkipped) {
     engine::log::capture();
     struct Case {
@@ -212,10 +225,13 @@ protected:
     AudioManager* manager = nullptr;
 };
 
-TEST_F(AudioManagerTest, AFreshInstallationStartsBothSlidersAtZero) {
+TEST_F(AudioManagerTest, AFreshInstallationStartsBothSlidersAtFullVolume) {
+    engine::AudioListener::volume = 0.3f;
     engine.run_frames(1);
-    EXPECT_EQ(music_slider->value(), 0.0f);
-    EXPECT_EQ(sound_slider->value(), 0.0f);
+    EXPECT_EQ(music_slider->value(), 1.0f);
+    EXPECT_EQ(sound_slider->value(), 1.0f);
+    EXPECT_EQ(engine::AudioListener::volume, 1.0f) << "a new player hears the game";
+    EXPECT_EQ(sounds->DoorOpenSound->volume, 1.0f);
 }
 
 TEST_F(AudioManagerTest, SlidersStartAtTheStoredVolumes) {
