@@ -112,6 +112,66 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsFresh) {
     }
 }
 
+// A file that refuses every write of one key, as a full disk or a kill would cut a run of
+// writes short just before it.
+void refuse_writes_of(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const std::string trigger = std::string{"CREATE TRIGGER refuse_"} + event + " BEFORE " + event +
+                                    " ON prefs WHEN new.key = '" + key +
+                                    "' BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        EXPECT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+}
+
+TEST_F(SettingsStoreTest, ABatchReachesTheFileWholeOrNotAtAll) {
+    {
+        SettingsStore store{file};
+        store.set_int("PlayerCash", 200);
+        store.set_int("RiotLevel", 1);
+    }
+    refuse_writes_of(file, "RiotLevel");
+    {
+        SettingsStore store{file};
+        {
+            auto together = store.batch();
+            store.set_int("PlayerCash", 240);
+            store.set_int("RiotLevel", 2);
+        }
+        EXPECT_FALSE(store.can_save());
+        EXPECT_EQ(store.get_int("PlayerCash"), 240) << "the game goes on with what it wrote";
+    }
+    SettingsStore store{file};
+    EXPECT_EQ(store.get_int("PlayerCash"), 200);
+    EXPECT_EQ(store.get_int("RiotLevel"), 1);
+    {
+        auto together = store.batch();
+        store.set_int("PlayerCash", 240);
+        store.set_int("Episode2Level", 12);
+    }
+    EXPECT_TRUE(store.can_save());
+    EXPECT_EQ(SettingsStore{file}.get_int("Episode2Level"), 12);
+}
+
+TEST_F(SettingsStoreTest, AKeyReadAsAnotherTypeReadsTheDefaultAndIsLoggedOnce) {
+    log::capture();
+    log::clear_recent();
+    SettingsStore store;
+    store.set_string("PlayerCash", "lots");
+    EXPECT_EQ(store.get_int("PlayerCash", 200), 200);
+    EXPECT_EQ(store.get_float("PlayerCash", 1.5f), 1.5f);
+    EXPECT_EQ(store.get_string("PlayerCash"), "lots");
+    const auto lines = log::recent();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("\"PlayerCash\"") != std::string::npos; }),
+              1)
+        << "one line for the key, however often it is misread";
+}
+
 TEST_F(SettingsStoreTest, AKilledProcessKeepsEveryWriteAndLeavesAStoreThatOpens) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
