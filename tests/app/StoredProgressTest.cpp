@@ -1,0 +1,208 @@
+// Stored progress as the game writes it: killed at random moments it loses nothing that was
+// saved, and writes that belong together are stored together.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "content/scenes/GameScenes.h"
+#include "core/Constants.h"
+#include "core/PreferenceManager.h"
+#include "core/SwitchScreenScript.h"
+#include "engine/Engine.h"
+#include "menus/EnergyManagerNew.h"
+#include "menus/MainMenu.h"
+#include "menus/ModeSelection.h"
+#include "support/GameProcess.h"
+#include "support/RunHollowgate.h"
+#include "support/TempDir.h"
+
+namespace hg {
+namespace {
+
+constexpr std::int32_t stored_cash = 1000;
+constexpr std::int32_t stored_xp = 50;
+
+std::vector<std::string> level_run(const std::filesystem::path& data) {
+    return {"--headless", "--data-dir", data.string(), "--mode", "riot",
+            "--level",    "1",          "--autoplay",  "--seed", "7"};
+}
+
+// A game that has run before: past its first run, riot level 1 still to win.
+void store_played_progress(const std::filesystem::path& file) {
+    engine::SettingsStore store{file};
+    store.set_int("HOLLOWGATE_GAMEPLAY", 1);
+    store.set_int("PlayerCash", stored_cash);
+    store.set_int("experience", stored_xp);
+    store.set_int("RiotLevel", 1);
+    store.set_string("kept", "untouched by the level");
+}
+
+std::string integrity(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    std::string verdict = sqlite3_step(check) == SQLITE_ROW
+                              ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
+                              : sqlite3_errmsg(db);
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return verdict;
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.starts_with(start); });
+}
+
+// The cash a won level paid, from its outcome line.
+int paid_cash(const std::vector<std::string>& lines) {
+    for (const auto& line : lines)
+        if (const auto at = line.find(" cash="); line.starts_with("outcome won") && at != std::string::npos)
+            return std::stoi(line.substr(at + 6));
+    return -1;
+}
+
+TEST(StoredProgress, AGameKilledAtRandomMomentsLosesNoSavedWriteAndLeavesAWholeStore) {
+    hg::testing::TempDir work;
+    const auto calibration_dir = work / "calibration";
+    std::filesystem::create_directories(calibration_dir);
+    store_played_progress(calibration_dir / "settings.db");
+    const auto started = std::chrono::steady_clock::now();
+    hg::testing::GameProcess calibration{level_run(calibration_dir), work / "calibration.err"};
+    const auto calibration_lines = calibration.all_lines();
+    ASSERT_EQ(calibration.wait(), 0) << calibration.err();
+    const auto run_time = std::chrono::steady_clock::now() - started;
+    const int reward = paid_cash(calibration_lines);
+    ASSERT_GT(reward, 0) << "the level is won with its seed";
+
+    // The kill moments spread over a whole run, from the same seed every time.
+    std::mt19937 moments{20261225};
+    std::uniform_int_distribution<long long> moment(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(run_time * 11 / 10).count());
+    constexpr int kills = 24;
+    for (int kill = 0; kill < kills; ++kill) {
+        const bool fresh = kill % 2 == 1;
+        const auto data = work / ("kill" + std::to_string(kill));
+        std::filesystem::create_directories(data);
+        if (!fresh) store_played_progress(data / "settings.db");
+        hg::testing::GameProcess game{level_run(data), work / "game.err"};
+        std::this_thread::sleep_for(std::chrono::microseconds{moment(moments)});
+        game.signal(SIGKILL);
+        game.wait();
+        const auto lines = game.all_lines();
+        const std::string which = "kill " + std::to_string(kill) + (fresh ? " (fresh)" : " (played)");
+        if (!std::filesystem::exists(data / "settings.db")) {
+            EXPECT_TRUE(fresh && lines.empty()) << which << ": only a game killed at once has no store";
+            continue;
+        }
+
+        EXPECT_EQ(integrity(data / "settings.db"), "ok") << which;
+        engine::SettingsStore store{data / "settings.db"};
+        EXPECT_FALSE(store.moved_aside()) << which;
+        const std::int32_t base_cash = fresh ? PreferenceManager::BASE_CASH : stored_cash;
+        const std::int32_t base_xp = fresh ? 0 : stored_xp;
+        const bool paid = store.get_int("RiotLevel", 1) == 2;
+        EXPECT_EQ(store.get_int("PlayerCash", base_cash), base_cash + (paid ? reward : 0)) << which;
+        EXPECT_EQ(store.get_int("experience", base_xp), base_xp + (paid ? reward / 10 : 0)) << which;
+        if (!fresh) {
+            EXPECT_EQ(store.get_string("kept"), "untouched by the level") << which;
+        }
+        if (has_line(lines, "scene \"Menu\"")) {
+            EXPECT_EQ(store.get_int("HOLLOWGATE_GAMEPLAY"), 1) << which;
+            EXPECT_EQ(store.get_int("ITEM_EQUIPPED"), 1) << which << ": written before the menu showed";
+        }
+        if (has_line(lines, "outcome won")) {
+            EXPECT_TRUE(paid) << which << ": the outcome came after the reward";
+        }
+    }
+}
+
+// A file that refuses every write of one key, as a full disk or a kill would cut a run of
+// writes short just before it.
+void refuse_writes_of(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const std::string trigger = std::string{"CREATE TRIGGER refuse_"} + event + " BEFORE " + event +
+                                    " ON prefs WHEN new.key = '" + key +
+                                    "' BEGIN SELECT RAISE(ABORT, 'refused'); END";
+        EXPECT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+}
+
+TEST(StoredProgress, AWonLevelsRewardIsStoredWithItsUnlockOrNotAtAll) {
+    hg::testing::TempDir data;
+    store_played_progress(data / "settings.db");
+    refuse_writes_of(data / "settings.db", "RiotLevel");
+    const auto run = hg::testing::run_hollowgate(level_run(data.path()));
+    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
+    Constants::Selected_Level = 1;
+    Constants::Current_Scene = Constants::Android_Scene::SPLASH;
+    Constants::discountedWeaponInfo.reset();
+    SwitchScreenScript::Target = "Menu";
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("outcome won"), std::string::npos) << "the game goes on";
+    engine::SettingsStore stored{data / "settings.db"};
+    EXPECT_EQ(stored.get_int("RiotLevel"), 1);
+    EXPECT_EQ(stored.get_int("PlayerCash"), stored_cash) << "no cash without the unlock";
+    EXPECT_EQ(stored.get_int("experience"), stored_xp);
+}
+
+TEST(StoredProgress, APurchaseIsStoredWithItsPriceOrNotAtAll) {
+    constexpr int coins = 60;
+    struct Case {
+        const char* what;
+        const char* refused;
+        std::function<void(engine::Engine&)> buy;
+    };
+    const std::vector<Case> cases{
+        {"episode 2", "UnlockMode2",
+         [](engine::Engine& game) { game.find_object_of_type<ModeSelection>(true)->UnlockMode2(); }},
+        {"a full energy meter", "PlayerCoins",
+         [](engine::Engine& game) {
+             auto* menu = game.find_object_of_type<MainMenu>(true);
+             menu->RefillCost = 10;
+             menu->OnEnergyRefillPressed();
+         }},
+    };
+    for (const auto& [what, refused, buy] : cases) {
+        hg::testing::TempDir data;
+        {
+            engine::SettingsStore store{data / "settings.db"};
+            store.set_int("HOLLOWGATE_GAMEPLAY", 1);
+            store.set_int("PlayerCoins", coins);
+            store.set_int("FirstTimeEnergySet", 1);
+            store.set_float("current_energy", 5.0f);
+        }
+        refuse_writes_of(data / "settings.db", refused);
+        {
+            engine::Engine game{{.settings_file = data / "settings.db"}};
+            content::register_game_scenes(game.scenes());
+            game.open_first_scene(Constants::SceneName::Menu);
+            game.run_frames(2);
+            ASSERT_LT(EnergyManagerNew::Instance().EnergyPercentage(), 1.0f) << what;
+            buy(game);
+            EXPECT_FALSE(game.settings().can_save()) << what;
+        }
+        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
+        engine::SettingsStore stored{data / "settings.db"};
+        EXPECT_EQ(stored.get_int("PlayerCoins"), coins) << what << ": no price without the purchase";
+        EXPECT_FALSE(stored.has_key("UnlockMode2")) << what;
+        EXPECT_EQ(stored.get_float("current_energy"), 5.0f) << what;
+    }
+}
+
+}  // namespace
+}  // namespace hg
