@@ -121,6 +121,7 @@ int run_headless(const Options& options, std::ostream& out) {
     const engine::SystemClock wall;
     std::optional<RealTimePacing> pacing;
     if (runs_in_real_time(options)) pacing.emplace(wall, sleep_for_seconds);
+    engine::log::info("headless run starts, {}", pacing ? "in real time" : "as fast as it goes");
     while (!stop_requested && !engine.quit_requested() &&
            (!options.seconds || clock.seconds() + frame_seconds * 0.5 < *options.seconds)) {
         if (pacing) pacing->wait_for(clock.seconds() + frame_seconds);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <optional>
@@ -191,9 +190,16 @@ TEST(RealTimePacing, IdlesUntilEachFrameIsDueAndCatchesUpWhenBehind) {
     }
 }
 
+// Seconds into the day of a log line's time stamp, "[2026-12-25 11:42:33.912] ...".
+double time_of_day(const std::string& line) {
+    const double hours = std::stod(line.substr(12, 2));
+    const double minutes = std::stod(line.substr(15, 2));
+    const double seconds = std::stod(line.substr(18, 6));
+    return hours * 3600 + minutes * 60 + seconds;
+}
+
 TEST_F(HeadlessRunTest, WithoutADisplayTheMenuIdlesInRealTimeAndTheLineSaysHowToStopIt) {
     hg::testing::TempDir logs;
-    const auto started = std::chrono::steady_clock::now();
     hg::testing::GameProcess game{{"--data-dir", dir.path().string()},
                                   logs / "game.err",
                                   {.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
@@ -201,7 +207,6 @@ TEST_F(HeadlessRunTest, WithoutADisplayTheMenuIdlesInRealTimeAndTheLineSaysHowTo
     ASSERT_TRUE(game.wait_for_line("scene \"Menu\" at 0.100s")) << game.err();
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(), 0) << game.err();
-    const auto ended = std::chrono::steady_clock::now();
     const std::string said = game.err();
     const auto line_start = said.find("hollowgate: no display");
     ASSERT_NE(line_start, std::string::npos) << said;
@@ -209,15 +214,20 @@ TEST_F(HeadlessRunTest, WithoutADisplayTheMenuIdlesInRealTimeAndTheLineSaysHowTo
     EXPECT_NE(line.find("in real time"), std::string::npos) << line;
     EXPECT_NE(line.find("Ctrl+C"), std::string::npos) << line;
     // Paced, the game's clock never runs ahead of the wall clock; spinning, it runs hundreds
-    // of times faster.
+    // of times faster. The log's time stamps give the wall clock of the run.
     std::ifstream log{dir / "hollowgate.log"};
-    std::optional<double> game_seconds;
-    for (std::string logged; std::getline(log, logged);)
-        if (const auto at = logged.find("headless run ended after "); at != std::string::npos)
+    std::optional<double> began, ended, game_seconds;
+    for (std::string logged; std::getline(log, logged);) {
+        if (logged.find("headless run starts") != std::string::npos) began = time_of_day(logged);
+        if (const auto at = logged.find("headless run ended after "); at != std::string::npos) {
+            ended = time_of_day(logged);
             game_seconds = std::stod(logged.substr(at + 25));
-    ASSERT_TRUE(game_seconds) << "the log says how long the run played";
+        }
+    }
+    ASSERT_TRUE(began && ended && game_seconds) << "the log says when the run began and ended";
     EXPECT_GE(*game_seconds, 0.1);
-    EXPECT_LE(*game_seconds, std::chrono::duration<double>(ended - started).count());
+    const double wall_seconds = *ended - *began + (*ended < *began ? 24 * 3600 : 0);
+    EXPECT_LE(*game_seconds, wall_seconds + 0.002) << "time stamps are to the millisecond";
 }
 
 TEST_F(HeadlessRunTest, BadCommandLinesEndWithExitCodeTwo) {
