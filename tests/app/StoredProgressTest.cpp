@@ -23,6 +23,7 @@
 #include "menus/ModeSelection.h"
 #include "support/GameProcess.h"
 #include "support/RunHollowgate.h"
+#include "support/StoreFile.h"
 #include "support/TempDir.h"
 
 namespace hg {
@@ -44,19 +45,6 @@ void store_played_progress(const std::filesystem::path& file) {
     store.set_int("experience", stored_xp);
     store.set_int("RiotLevel", 1);
     store.set_string("kept", "untouched by the level");
-}
-
-std::string integrity(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* check = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-    std::string verdict = sqlite3_step(check) == SQLITE_ROW
-                              ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                              : sqlite3_errmsg(db);
-    sqlite3_finalize(check);
-    sqlite3_close(db);
-    return verdict;
 }
 
 bool has_line(const std::vector<std::string>& lines, const std::string& start) {
@@ -106,7 +94,7 @@ TEST(StoredProgress, AGameKilledAtRandomMomentsLosesNoSavedWriteAndLeavesAWholeS
             continue;
         }
 
-        EXPECT_EQ(integrity(data / "settings.db"), "ok") << which;
+        EXPECT_EQ(hg::testing::integrity(data / "settings.db"), "ok") << which;
         engine::SettingsStore store{data / "settings.db"};
         EXPECT_FALSE(store.moved_aside()) << which;
         const std::int32_t base_cash = fresh ? PreferenceManager::BASE_CASH : stored_cash;
@@ -127,25 +115,10 @@ TEST(StoredProgress, AGameKilledAtRandomMomentsLosesNoSavedWriteAndLeavesAWholeS
     }
 }
 
-// A file that refuses every write of one key, as a full disk or a kill would cut a run of
-// writes short just before it.
-void refuse_writes_of(const std::filesystem::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    for (const char* event : {"INSERT", "UPDATE"}) {
-        const std::string trigger = std::string{"CREATE TRIGGER refuse_"} + event + " BEFORE " + event +
-                                    " ON prefs WHEN new.key = '" + key +
-                                    "' BEGIN SELECT RAISE(ABORT, 'refused'); END";
-        EXPECT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(db);
-    }
-    sqlite3_close(db);
-}
-
 TEST(StoredProgress, AWonLevelsRewardIsStoredWithItsUnlockOrNotAtAll) {
     hg::testing::TempDir data;
     store_played_progress(data / "settings.db");
-    refuse_writes_of(data / "settings.db", "RiotLevel");
+    hg::testing::refuse_writes_of(data / "settings.db", "RiotLevel");
     const auto run = hg::testing::run_hollowgate(level_run(data.path()));
     Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
     Constants::Selected_Level = 1;
@@ -186,7 +159,7 @@ TEST(StoredProgress, APurchaseIsStoredWithItsPriceOrNotAtAll) {
             store.set_int("FirstTimeEnergySet", 1);
             store.set_float("current_energy", 5.0f);
         }
-        refuse_writes_of(data / "settings.db", refused);
+        hg::testing::refuse_writes_of(data / "settings.db", refused);
         {
             engine::Engine game{{.settings_file = data / "settings.db"}};
             content::register_game_scenes(game.scenes());

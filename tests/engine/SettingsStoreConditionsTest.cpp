@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/SettingsStore.h"
+#include "support/StoreFile.h"
 #include "support/TempDir.h"
 
 namespace hg::engine {
@@ -162,19 +163,6 @@ std::vector<std::filesystem::path> damaged_copies(const std::filesystem::path& d
     return found;
 }
 
-std::string integrity(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* check = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-    std::string verdict = sqlite3_step(check) == SQLITE_ROW
-                              ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0))
-                              : sqlite3_errmsg(db);
-    sqlite3_finalize(check);
-    sqlite3_close(db);
-    return verdict;
-}
-
 void limit_file_size(rlim_t bytes) {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -243,7 +231,7 @@ TEST(SettingsStoreConditions, OnlyADamagedFileIsMovedAsideAndBlockedWritesAreSav
         EXPECT_EQ(seen.saves_after_a_write, damaged) << what << ": only the fresh store saves at once";
         EXPECT_TRUE(seen.saves_once_lifted) << what;
         EXPECT_EQ(seen.cash_once_lifted, damaged ? -1 : stored_cash) << what;
-        EXPECT_EQ(integrity(dir / "settings.db"), "ok") << what;
+        EXPECT_EQ(hg::testing::integrity(dir / "settings.db"), "ok") << what;
         SettingsStore after{dir / "settings.db"};
         EXPECT_EQ(after.get_int("PlayerCash", -1), damaged ? -1 : stored_cash) << what;
         EXPECT_EQ(after.get_int("won", -1), writes_kept ? 1 : -1) << what;

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "support/StoreFile.h"
 #include "support/TempDir.h"
 
 namespace hg::engine {
@@ -112,28 +113,13 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsFresh) {
     }
 }
 
-// A file that refuses every write of one key, as a full disk or a kill would cut a run of
-// writes short just before it.
-void refuse_writes_of(const std::filesystem::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    for (const char* event : {"INSERT", "UPDATE"}) {
-        const std::string trigger = std::string{"CREATE TRIGGER refuse_"} + event + " BEFORE " + event +
-                                    " ON prefs WHEN new.key = '" + key +
-                                    "' BEGIN SELECT RAISE(ABORT, 'refused'); END";
-        EXPECT_EQ(sqlite3_exec(db, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(db);
-    }
-    sqlite3_close(db);
-}
-
 TEST_F(SettingsStoreTest, ABatchReachesTheFileWholeOrNotAtAll) {
     {
         SettingsStore store{file};
         store.set_int("PlayerCash", 200);
         store.set_int("RiotLevel", 1);
     }
-    refuse_writes_of(file, "RiotLevel");
+    hg::testing::refuse_writes_of(file, "RiotLevel");
     {
         SettingsStore store{file};
         {
