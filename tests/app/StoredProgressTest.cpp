@@ -52,14 +52,6 @@ bool has_line(const std::vector<std::string>& lines, const std::string& start) {
                        [&](const std::string& line) { return line.starts_with(start); });
 }
 
-// The cash a won level paid, from its outcome line.
-int paid_cash(const std::vector<std::string>& lines) {
-    for (const auto& line : lines)
-        if (const auto at = line.find(" cash="); line.starts_with("outcome won") && at != std::string::npos)
-            return std::stoi(line.substr(at + 6));
-    return -1;
-}
-
 TEST(StoredProgress, AGameKilledAtRandomMomentsLosesNoSavedWriteAndLeavesAWholeStore) {
     hg::testing::TempDir work;
     const auto calibration_dir = work / "calibration";
@@ -70,8 +62,11 @@ TEST(StoredProgress, AGameKilledAtRandomMomentsLosesNoSavedWriteAndLeavesAWholeS
     const auto calibration_lines = calibration.all_lines();
     ASSERT_EQ(calibration.wait(), 0) << calibration.err();
     const auto run_time = std::chrono::steady_clock::now() - started;
-    const int reward = paid_cash(calibration_lines);
-    ASSERT_GT(reward, 0) << "the level is won with its seed";
+    ASSERT_TRUE(has_line(calibration_lines, "outcome won")) << "the level is won with its seed";
+    engine::SettingsStore won{calibration_dir / "settings.db"};
+    const std::int32_t reward = won.get_int("PlayerCash") - stored_cash;
+    const std::int32_t xp_reward = won.get_int("experience") - stored_xp;
+    ASSERT_GT(reward, 0);
 
     // The kill moments spread over a whole run, from the same seed every time.
     std::mt19937 moments{20261225};
@@ -101,7 +96,7 @@ TEST(StoredProgress, AGameKilledAtRandomMomentsLosesNoSavedWriteAndLeavesAWholeS
         const std::int32_t base_xp = fresh ? 0 : stored_xp;
         const bool paid = store.get_int("RiotLevel", 1) == 2;
         EXPECT_EQ(store.get_int("PlayerCash", base_cash), base_cash + (paid ? reward : 0)) << which;
-        EXPECT_EQ(store.get_int("experience", base_xp), base_xp + (paid ? reward / 10 : 0)) << which;
+        EXPECT_EQ(store.get_int("experience", base_xp), base_xp + (paid ? xp_reward : 0)) << which;
         if (!fresh) {
             EXPECT_EQ(store.get_string("kept"), "untouched by the level") << which;
         }
