@@ -59,6 +59,8 @@ TEST(StoredProgress, AGameKilledAtRandomMomentsLosesNoSavedWriteAndLeavesAWholeS
     store_played_progress(calibration_dir / "settings.db");
     const auto started = std::chrono::steady_clock::now();
     hg::testing::GameProcess calibration{level_run(calibration_dir), work / "calibration.err"};
+    ASSERT_TRUE(calibration.wait_for_line("scene \"Menu\""));
+    const auto menu_time = std::chrono::steady_clock::now() - started;
     const auto calibration_lines = calibration.all_lines();
     ASSERT_EQ(calibration.wait(), 0) << calibration.err();
     const auto run_time = std::chrono::steady_clock::now() - started;
@@ -68,18 +70,23 @@ TEST(StoredProgress, AGameKilledAtRandomMomentsLosesNoSavedWriteAndLeavesAWholeS
     const std::int32_t xp_reward = won.get_int("experience") - stored_xp;
     ASSERT_GT(reward, 0);
 
-    // The kill moments spread over a whole run, from the same seed every time.
+    // The kill moments come from the same seed every time: half of them around the start-up,
+    // where most keys are written, half anywhere in the run, the reward at its end included.
     std::mt19937 moments{20261225};
-    std::uniform_int_distribution<long long> moment(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(run_time * 11 / 10).count());
-    constexpr int kills = 24;
+    const long long whole_run = std::chrono::duration_cast<std::chrono::microseconds>(run_time).count();
+    const long long to_menu = std::chrono::duration_cast<std::chrono::microseconds>(menu_time).count();
+    std::uniform_int_distribution<long long> in_start_up(to_menu / 2, to_menu * 3 / 2);
+    std::uniform_int_distribution<long long> anywhere(0, whole_run * 11 / 10);
+    constexpr int kills = 20;
     for (int kill = 0; kill < kills; ++kill) {
         const bool fresh = kill % 2 == 1;
+        const auto moment =
+            std::chrono::microseconds{kill / 2 % 2 == 0 ? in_start_up(moments) : anywhere(moments)};
         const auto data = work / ("kill" + std::to_string(kill));
         std::filesystem::create_directories(data);
         if (!fresh) store_played_progress(data / "settings.db");
         hg::testing::GameProcess game{level_run(data), work / "game.err"};
-        std::this_thread::sleep_for(std::chrono::microseconds{moment(moments)});
+        std::this_thread::sleep_for(moment);
         game.signal(SIGKILL);
         game.wait();
         const auto lines = game.all_lines();
