@@ -485,8 +485,10 @@ void HudScript::collect_cash_left_lying() {
 
 void HudScript::pay_level_reward() {
     collect_cash_left_lying();
+    // Kept together: a reward saved without its unlock would be paid again by a replay.
+    const auto reward = PreferenceManager::batch();
     PreferenceManager::incrementPlayerCash(collectedCash);
-    PreferenceManager::setXP(PreferenceManager::getXP() + collectedCash / 10);
+    PreferenceManager::add_xp(collectedCash / 10);
     const int level = Constants::Selected_Level;
     if (Constants::SelectedGameMode == Mode::ESCAPE && PreferenceManager::getEscapeLevel() == level)
         PreferenceManager::setEscapeLevel(level + 1);

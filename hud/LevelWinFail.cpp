@@ -30,7 +30,7 @@ void LevelWinFail::start() {
 
 void LevelWinFail::on_enable() {
     Constants::Current_Scene = Constants::Android_Scene::LEVELFAILCOMPLETE;
-    PreferenceManager::setHuntsNumber(PreferenceManager::getHuntsNumber() + 1);
+    PreferenceManager::add_hunt();
     show(HudItems, false);
     if (Constants::isGameOver)
         show_lost_level();

@@ -202,8 +202,11 @@ void MainMenu::OnEnergyPressed() {
 void MainMenu::OnEnergyRefillPressed() {
     auto& meter = EnergyManagerNew::Instance();
     if (PreferenceManager::getPlayerCoins() < RefillCost || meter.EnergyPercentage() >= 1.0f) return;
-    meter.RefillEnergy();
-    PreferenceManager::decrementPlayerCoins(RefillCost);
+    {
+        const auto purchase = PreferenceManager::batch();
+        meter.RefillEnergy();
+        PreferenceManager::decrementPlayerCoins(RefillCost);
+    }
     reloadCash();
     OnEnergyRefillCanceled();
     play(energyRefillSound);

@@ -63,8 +63,11 @@ void ModeSelection::OnSurvivalPressed() {
 void ModeSelection::UnlockMode2() {
     const int coins = PreferenceManager::player_coins_direct();
     if (coins < episode2_price) return;
-    PreferenceManager::setPlayerCoins(coins - episode2_price);
-    PreferenceManager::set_unlock_mode2(1);
+    {
+        const auto purchase = PreferenceManager::batch();
+        PreferenceManager::setPlayerCoins(coins - episode2_price);
+        PreferenceManager::set_unlock_mode2(1);
+    }
     if (auto* label = coinCurrency.get()) label->text = std::to_string(PreferenceManager::getPlayerCoins());
 }
 

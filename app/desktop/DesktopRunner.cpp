@@ -49,6 +49,7 @@ struct Session {
         const glm::ivec2 size = window.size();
         renderer.draw(engine, size);
         painter.draw(engine, renderer.view(), glm::vec2{size});
+        overlays.unsaved = !engine.settings().can_save();
         overlays.draw(times);
         window.render_ui();
         draw_seconds = seconds_since(start);
@@ -85,8 +86,9 @@ struct Session {
 
 constexpr double simulated_frame_seconds = 1.0 / 60.0;
 
-bool run_is_over(engine::Engine& engine, const Options& options) {
-    return engine.quit_requested() || (options.seconds && engine.clock().seconds() >= *options.seconds);
+bool run_is_over(engine::Engine& engine, const Window& window, const Options& options) {
+    return engine.quit_requested() || window.closed_from_outside() ||
+           (options.seconds && engine.clock().seconds() >= *options.seconds);
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
         if (auto outcome = outcomes.poll(engine)) engine::log::info("{}", *outcome);
         const double frame_work = seconds_since(frame_start);
         session->audio.play(engine);
-        over = run_is_over(engine, options);
+        over = run_is_over(engine, window, options);
         if (over && !options.screenshot.empty()) {
             std::string failure;
             if (!write_screenshot(options.screenshot, window.size(), failure)) {
