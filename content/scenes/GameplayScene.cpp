@@ -21,6 +21,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
+#include "player/Controller3DExample.h"
+#include "player/DummyEnemy.h"
 
 namespace hg::content {
 
@@ -95,6 +97,20 @@ void wire_level_pieces(engine::Engine& engine, const GameplayParts& parts) {
     parts.hud->guidingArrow = spawner.guidingArrow;
 }
 
+// The inmate's controller and the sneak kill's stand-in show and hide the HUD's pieces, and swap
+// the scene's camera for the kill's close one.
+void wire_inmate_to_hud(engine::Engine& engine, const GameplayParts& parts) {
+    auto* controller = parts.inmate->get_component<Controller3DExample>();
+    connect_controller_to_hud(parts.hud->object(), *controller);
+    engine::SceneObject* view = engine.find_with_tag("MainCamera");
+    controller->NormalCamera = view;
+    if (auto* victim = controller->DummyEnemy1.get()) {
+        auto* stand_in = victim->get_component<DummyEnemy>();
+        stand_in->NormalCamera = view;
+        stand_in->HudItems = parts.hud->hudItems;
+    }
+}
+
 // A riot cell's sliding door, pushed open against the bars beside the opening. The prisoner
 // inside locks it there when the block wakes him.
 engine::SceneObject& open_cell_door(engine::Engine& engine, const PrisonRoom& cell) {
@@ -135,6 +151,7 @@ void build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     parts.kill_bonuses = &tagged_component<KillBonusManager>(engine, "KillBonusManager");
     parts.spawner = &tagged_component<EnemySpawnManager>(engine, "SpawnManager");
     wire_level_pieces(engine, parts);
+    wire_inmate_to_hud(engine, parts);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include "engine/Engine.h"
 
 // The inmate: character shape, animator, controller, health, the hand weapons in store order
-// (item 1 first, all hidden until the controller takes the equipped one in hand), the leg and
-// the gun. It stands with its feet at the object's origin.
+// (item 1 first, all hidden until the controller takes the equipped one in hand), the leg, the
+// gun, and the special sneak kill's stand-in victim and close camera. It stands with its feet at
+// the object's origin.
 namespace hg::content {
 
 constexpr int inmate_hand_weapons = 8;
