@@ -37,8 +37,8 @@ const glm::vec3 knife_at{0.3f, 1.1f, 0.4f};
 const glm::vec3 victim_at{0.0f, 0.0f, 0.9f};
 constexpr float victim_radius = 0.35f;
 const glm::vec4 victim_color{0.15f, 0.3f, 0.75f, 1.0f};
-const glm::vec3 sneak_camera_at{2.4f, 1.8f, 0.2f};
-const glm::vec3 sneak_camera_looks_at{0.0f, 1.0f, 0.6f};
+const glm::vec3 sneak_camera_at{3.2f, 2.3f, -0.6f};
+const glm::vec3 sneak_camera_looks_at{0.0f, 0.9f, 0.6f};
 
 engine::AudioSource& sound_child(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
                                  float length) {

@@ -126,9 +126,11 @@ private:
     void in_play_controls(engine::SceneObject& root) {
         auto& items = node(hud_items, root, {0.0f, 0.0f});
         hud_->hudItems = &items;
+        // Over the controls, so that nothing else takes a press while it asks.
+        ControlGameState& purchase = sneak_purchase_dialog(root);
         sticks(items);
         fighting_controls(items);
-        sneak_controls(items);
+        sneak_controls(items, purchase);
         super_move_control(items);
         hud_button("PauseButton", items, {580.0f, 320.0f}, "II", &HudScript::OnPausePressed);
     }
@@ -157,7 +159,7 @@ private:
     // The sneak toggle shows one face at a time: SNEAK while standing, STAND while sneaking. Each
     // face carries the attack that only that stance has: the knife standing, and sneaking the
     // bought sneak attack. TAKE DOWN comes up behind a guard, where the zone on his back shows it.
-    void sneak_controls(engine::SceneObject& items) {
+    void sneak_controls(engine::SceneObject& items, ControlGameState& purchase) {
         auto& group = node(sneak_controls_group, items, {420.0f, -300.0f});
         auto& stand =
             controller_button(stand_face, group, {0.0f, 0.0f}, "SNEAK", &Controller3DExample::OnSneakMode);
@@ -167,7 +169,6 @@ private:
             controller_button(sneak_face, group, {0.0f, 0.0f}, "STAND", &Controller3DExample::OnSneakMode);
         sneak.set_active(false);
         hud_->SneakButton = &sneak;
-        ControlGameState* purchase = sneak_purchase_dialog(*items.parent());
         purchase_button("SneakAttackButton", sneak, {0.0f, 300.0f}, "SNEAK ATTACK", purchase);
         auto& take_down =
             purchase_button("SpecialSneakButton", items, {290.0f, -60.0f}, "TAKE DOWN", purchase);
@@ -178,21 +179,20 @@ private:
 
     // A bought attack asks first: the dialog stops the game until it is answered.
     engine::SceneObject& purchase_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
-                                         const char* caption, ControlGameState* dialog) {
+                                         const char* caption, ControlGameState& dialog) {
+        ControlGameState* asks = &dialog;
         return button(
-            name, parent, at, caption, [dialog] { dialog->PauseGame(); }, control_size);
+            name, parent, at, caption, [asks] { asks->PauseGame(); }, control_size);
     }
 
-    ControlGameState* sneak_purchase_dialog(engine::SceneObject& root) {
-        if (purchase_) return purchase_;
+    ControlGameState& sneak_purchase_dialog(engine::SceneObject& root) {
         auto& holder = node(sneak_purchase, root, {0.0f, 0.0f});
-        purchase_ = &holder.add_component<ControlGameState>();
+        auto* dialog = &holder.add_component<ControlGameState>();
         auto& offer = hidden_panel(purchase_offer, holder, {560.0f, 300.0f});
         text("SneakOfferTitle", offer, {0.0f, 90.0f}, "Sneak attack", 32.0f);
         text("SneakOfferPrice", offer, {0.0f, 30.0f}, "One silent attack costs 1 coin", 24.0f);
         controller_button("BuySneakButton", offer, {-110.0f, -80.0f}, "BUY",
                           &Controller3DExample::onRunTimeSneak, button_size);
-        ControlGameState* dialog = purchase_;
         button(
             "CancelSneakButton", offer, {110.0f, -80.0f}, "CANCEL", [dialog] { dialog->Cancel(); },
             button_size, calm_button_color);
@@ -201,9 +201,9 @@ private:
         button(
             "PurchaseFailedContinueButton", refused, {0.0f, -60.0f}, "CONTINUE",
             [dialog] { dialog->ContinueGame(); }, button_size, calm_button_color);
-        purchase_->purchaseSneak = &offer;
-        purchase_->failPurchase = &refused;
-        return purchase_;
+        dialog->purchaseSneak = &offer;
+        dialog->failPurchase = &refused;
+        return *dialog;
     }
 
     // The bar under SUPER fills again while the super move recovers.
@@ -319,7 +319,6 @@ private:
     }
 
     HudScript* hud_ = nullptr;
-    ControlGameState* purchase_ = nullptr;
 };
 
 }  // namespace

@@ -56,6 +56,7 @@ protected:
         Constants::EnemiesCountFiringTutorial = 6;
         Constants::isAttackStart = false;
         Constants::sneakAttackStart = false;
+        Constants::isGameOver = false;
         Methods::resumeGame();
         LMC::gameplayOver = false;
         PlayerScript::OnGameOver.clear();
