@@ -22,7 +22,6 @@
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
 #include "player/Controller3DExample.h"
-#include "player/DummyEnemy.h"
 
 namespace hg::content {
 
@@ -100,15 +99,8 @@ void wire_level_pieces(engine::Engine& engine, const GameplayParts& parts) {
 // The inmate's controller and the sneak kill's stand-in show and hide the HUD's pieces, and swap
 // the scene's camera for the kill's close one.
 void wire_inmate_to_hud(engine::Engine& engine, const GameplayParts& parts) {
-    auto* controller = parts.inmate->get_component<Controller3DExample>();
-    connect_controller_to_hud(parts.hud->object(), *controller);
-    engine::SceneObject* view = engine.find_with_tag("MainCamera");
-    controller->NormalCamera = view;
-    if (auto* victim = controller->DummyEnemy1.get()) {
-        auto* stand_in = victim->get_component<DummyEnemy>();
-        stand_in->NormalCamera = view;
-        stand_in->HudItems = parts.hud->hudItems;
-    }
+    connect_controller_to_hud(parts.hud->object(), *parts.inmate->get_component<Controller3DExample>());
+    hand_sneak_kill_the_scene(*parts.inmate, engine.find_with_tag("MainCamera"), parts.hud->hudItems.get());
 }
 
 // A riot cell's sliding door, pushed open against the bars beside the opening. The prisoner
@@ -148,10 +140,10 @@ void build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     add_sound_container(engine);
     add_bonus_pickup(engine, *parts.inmate);
     parts.hud = build_gameplay_hud(engine).get_component<HudScript>();
+    wire_inmate_to_hud(engine, parts);
     parts.kill_bonuses = &tagged_component<KillBonusManager>(engine, "KillBonusManager");
     parts.spawner = &tagged_component<EnemySpawnManager>(engine, "SpawnManager");
     wire_level_pieces(engine, parts);
-    wire_inmate_to_hud(engine, parts);
 }
 
 }  // namespace

@@ -175,4 +175,16 @@ const engine::Template& inmate_template() {
     return made;
 }
 
+void hand_sneak_kill_the_scene(engine::SceneObject& inmate, engine::SceneObject* camera,
+                               engine::SceneObject* hud_items) {
+    auto* controller = inmate.get_component<Controller3DExample>();
+    if (!controller) return;
+    controller->NormalCamera = camera;
+    if (auto* victim = controller->DummyEnemy1.get()) {
+        auto& stand_in = *victim->get_component<DummyEnemy>();
+        stand_in.NormalCamera = camera;
+        stand_in.HudItems = hud_items;
+    }
+}
+
 }  // namespace hg::content

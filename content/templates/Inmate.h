@@ -12,4 +12,9 @@ constexpr int inmate_hand_weapons = 8;
 
 const engine::Template& inmate_template();
 
+// Hands the inmate's controller and the sneak kill's stand-in the scene's camera and the HUD's
+// controls, which they put aside while the kill plays in its close camera.
+void hand_sneak_kill_the_scene(engine::SceneObject& inmate, engine::SceneObject* camera,
+                               engine::SceneObject* hud_items);
+
 }  // namespace hg::content
