@@ -21,7 +21,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
-#include "player/Controller3DExample.h"
 
 namespace hg::content {
 
@@ -99,7 +98,7 @@ void wire_level_pieces(engine::Engine& engine, const GameplayParts& parts) {
 // The inmate's controller and the sneak kill's stand-in show and hide the HUD's pieces, and swap
 // the scene's camera for the kill's close one.
 void wire_inmate_to_hud(engine::Engine& engine, const GameplayParts& parts) {
-    connect_controller_to_hud(parts.hud->object(), *parts.inmate->get_component<Controller3DExample>());
+    connect_inmate_to_hud(parts.hud->object(), *parts.inmate);
     hand_sneak_kill_the_scene(*parts.inmate, engine.find_with_tag("MainCamera"), parts.hud->hudItems.get());
 }
 

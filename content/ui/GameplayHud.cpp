@@ -329,7 +329,10 @@ engine::SceneObject& build_gameplay_hud(engine::Engine& engine) {
     return *root;
 }
 
-void connect_controller_to_hud(engine::SceneObject& hud, Controller3DExample& controller) {
+void connect_inmate_to_hud(engine::SceneObject& hud, engine::SceneObject& inmate) {
+    auto* found = inmate.get_component<Controller3DExample>();
+    if (!found) return;
+    Controller3DExample& controller = *found;
     const auto piece = [&hud](const std::string& path) { return hud.find_child(path); };
     const std::string items = std::string{hud_items} + "/";
     const std::string sneaking = items + sneak_controls_group + "/";

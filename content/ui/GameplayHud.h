@@ -2,10 +2,6 @@
 
 #include "engine/Engine.h"
 
-namespace hg {
-class Controller3DExample;
-}
-
 namespace hg::content {
 
 // The gameplay HUD: the object tagged "Hud" with its HudScript, on a canvas, with every
@@ -14,6 +10,6 @@ engine::SceneObject& build_gameplay_hud(engine::Engine& engine);
 
 // Hands the inmate's controller the HUD pieces it shows, hides and fills: the sneak toggle's two
 // faces, the super-move bar, the purchase dialog's panels, the movement stick.
-void connect_controller_to_hud(engine::SceneObject& hud, Controller3DExample& controller);
+void connect_inmate_to_hud(engine::SceneObject& hud, engine::SceneObject& inmate);
 
 }  // namespace hg::content
