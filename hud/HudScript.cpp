@@ -181,13 +181,16 @@ void HudScript::request_interstitial() {
 }
 
 void HudScript::update() {
-    if (engine().input().back_pressed() && missionStarted && !levelOver && !Methods::isPaused())
-        onBackPause();
+    if (engine().input().back_pressed() && missionStarted && !levelOver && !game_stopped()) onBackPause();
     if (!timer_bar_running_) return;
     i_timerBar -= engine().time().delta() * rate;
     set_fill(TimerSprite, std::max(i_timerBar, 0.0f));
     if (i_timerBar <= 0.0f) timer_bar_running_ = false;
 }
+
+// Paused, or stopped by a dialog that sets the time scale itself (the sneak purchase): a back
+// pause over it would resume the game behind the dialog.
+bool HudScript::game_stopped() const { return Methods::isPaused() || engine().time().time_scale() == 0.0f; }
 
 void HudScript::setMissionDetailText(const std::string& txt) {
     set_text(missionDetail, txt);
@@ -415,9 +418,15 @@ void HudScript::gameOver() {
     levelOver = true;
     Constants::isGameOver = true;
     show(hudItems, false);
-    // Whatever ended the level, the countdown must not end it a second time.
-    stop_routine(countdown_);
+    stop_countdown();
     start_routine(lost_level_sequence());
+}
+
+// Whatever ended the level, the clock stops with it: it must not end the level a second time,
+// nor run on behind the result panel.
+void HudScript::stop_countdown() {
+    stop_routine(countdown_);
+    timer_bar_running_ = false;
 }
 
 void HudScript::stop_guards_for_lost_level() {
@@ -470,6 +479,7 @@ void HudScript::lvlComplete(bool /*isescapelevel*/) {
     levelOver = true;
     Constants::isGameOver = false;
     show(hudItems, false);
+    stop_countdown();
     start_routine(won_level_sequence());
 }
 
@@ -562,12 +572,15 @@ void HudScript::OnPausePressed() {
 void HudScript::onBackPause() {
     Methods::pauseGame();
     show(hudItems, false);
+    fire_buttons_hidden_by_pause_ = fireButtons && fireButtons->active_self();
     show(fireButtons, false);
     show(pausePanel, true);
 }
 
 void HudScript::OnResumePressed() {
     show(hudItems, true);
+    if (fire_buttons_hidden_by_pause_) show(fireButtons, true);
+    fire_buttons_hidden_by_pause_ = false;
     show(pausePanel, false);
     if (auto* panel = EquipPanel.get()) panel->object().set_active(false);
     Methods::resumeGame();

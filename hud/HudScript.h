@@ -142,6 +142,8 @@ private:
     void set_music_volume(float volume);
     void end_level_effects(engine::AudioSource* jingle);
     void stop_guards_for_lost_level();
+    void stop_countdown();
+    bool game_stopped() const;
     void respawn_riot_guards();
     void move_player_to_revive_point();
     void collect_cash_left_lying();
@@ -165,6 +167,7 @@ private:
 
     engine::RoutineHandle countdown_;
     bool timer_bar_running_ = false;
+    bool fire_buttons_hidden_by_pause_ = false;
     int game_over_listener_ = -1;
 };
 

@@ -32,10 +32,20 @@ void LevelWinFail::on_enable() {
     Constants::Current_Scene = Constants::Android_Scene::LEVELFAILCOMPLETE;
     PreferenceManager::add_hunt();
     show(HudItems, false);
-    if (Constants::isGameOver)
+    const bool lost = Constants::isGameOver;
+    // Hidden first, then shown, so that a button both sets share stays on screen.
+    show_buttons(lost ? WinButtons : LoseButtons, false);
+    show_buttons(lost ? LoseButtons : WinButtons, true);
+    if (lost)
         show_lost_level();
     else
         show_won_level();
+}
+
+void LevelWinFail::show_buttons(const std::vector<engine::Ref<AnimateTweenUsingPositionArray>>& set,
+                                bool shown) {
+    for (const auto& mover : set)
+        if (auto* button = mover.get()) button->object().set_active(shown);
 }
 
 void LevelWinFail::show_lost_level() {

@@ -193,6 +193,19 @@ AnimatorController build_preview() {
     return controller;
 }
 
+AnimatorController build_sneak_victim() {
+    using namespace victim_anim;
+    AnimatorController controller;
+    controller.add_state(looping(Idle, 2.0f));
+    controller.add_state(once(
+        Death, 1.2f, 0.0f,
+        {{0.15f, "PlayNeckBreakingSound"}, {0.6f, "PlayBodayFallingSound"}, {0.95f, "DisableSneakMode"}}));
+    controller.add_transition(Idle, Death, when({Condition::bool_true("Death")}));
+    controller.add_transition(Death, Idle, when({Condition::bool_false("Death")}));
+    controller.set_default_state(Idle);
+    return controller;
+}
+
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> inmate_animator() {
@@ -202,6 +215,11 @@ std::shared_ptr<const engine::AnimatorController> inmate_animator() {
 
 std::shared_ptr<const engine::AnimatorController> menu_preview_animator() {
     static const auto shared = std::make_shared<const AnimatorController>(build_preview());
+    return shared;
+}
+
+std::shared_ptr<const engine::AnimatorController> sneak_victim_animator() {
+    static const auto shared = std::make_shared<const AnimatorController>(build_sneak_victim());
     return shared;
 }
 

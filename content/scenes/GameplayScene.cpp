@@ -119,6 +119,13 @@ void wire_level_pieces(engine::Engine& engine, const GameplayParts& parts) {
     parts.hud->guidingArrow = spawner.guidingArrow;
 }
 
+// The inmate's controller and the sneak kill's stand-in show and hide the HUD's pieces, and swap
+// the scene's camera for the kill's close one.
+void wire_inmate_to_hud(engine::Engine& engine, const GameplayParts& parts) {
+    connect_inmate_to_hud(parts.hud->object(), *parts.inmate);
+    hand_sneak_kill_the_scene(*parts.inmate, engine.find_with_tag("MainCamera"), parts.hud->hudItems.get());
+}
+
 // A riot cell's sliding door, pushed open against the bars beside the opening. The prisoner
 // inside locks it there when the block wakes him.
 engine::SceneObject& open_cell_door(engine::Engine& engine, const PrisonRoom& cell) {
@@ -225,6 +232,7 @@ GameplayParts build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     add_effect_pools(engine);
     add_bonus_pickup(engine, *parts.inmate);
     parts.hud = build_gameplay_hud(engine).get_component<HudScript>();
+    wire_inmate_to_hud(engine, parts);
     parts.kill_bonuses = &tagged_component<KillBonusManager>(engine, "KillBonusManager");
     parts.spawner = &tagged_component<EnemySpawnManager>(engine, "SpawnManager");
     wire_level_pieces(engine, parts);
