@@ -9,10 +9,11 @@
 
 namespace hg::testing {
 
-// What SQLite's integrity check says of a settings file: "ok" when it is whole.
+// What SQLite's integrity check says of a settings file: "ok" when it is whole. It opens the
+// file as the game would, for writing: a killed writer's journal needs a writer to roll it back.
 inline std::string integrity(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_stmt* check = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
     std::string verdict = sqlite3_step(check) == SQLITE_ROW
