@@ -237,6 +237,9 @@ engine::Routine HudScript::countdown() {
 }
 
 void HudScript::onCashPicked(int val) {
+    // The reward was paid as the level ended, cash left lying included; what the inmate walks
+    // over afterwards was counted then or comes too late to be paid.
+    if (levelOver) return;
     collectedCash += val;
     Constants::cashcollected += val;
     set_text(txtCash, std::to_string(collectedCash));
