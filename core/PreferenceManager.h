@@ -228,8 +228,6 @@ public:
     static void setPlayerCoins(int coins) { write_int(K_PlayerCoins, coins); }
     static void incrementPlayerCoins(int n) { setPlayerCoins(sum(getPlayerCoins(), n)); }
     static void decrementPlayerCoins(int n) { setPlayerCoins(sum(getPlayerCoins(), -std::int64_t{n})); }
-    // The coins as the in-play, selection and advert readers see them: 0 when never written.
-    static int player_coins_direct() { return read_int(K_PlayerCoins, 0); }
     static int getXP() { return read_int(K_experience, 0); }
     static void setXP(int xp) { write_int(K_experience, xp); }
     static void add_xp(int xp) { setXP(sum(getXP(), xp)); }

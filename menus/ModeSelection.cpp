@@ -61,7 +61,7 @@ void ModeSelection::OnSurvivalPressed() {
 }
 
 void ModeSelection::UnlockMode2() {
-    const int coins = PreferenceManager::player_coins_direct();
+    const int coins = PreferenceManager::getPlayerCoins();
     if (coins < episode2_price) return;
     {
         const auto purchase = PreferenceManager::batch();

@@ -190,11 +190,10 @@ TEST_F(PreferenceManagerTest, AVehicleIndexOutsideTheTablesChangesNothing) {
     EXPECT_TRUE(store().entries().empty());
 }
 
-TEST_F(PreferenceManagerTest, DirectReadersOfCoinsAndRiotLevelSeeZero) {
-    EXPECT_EQ(PM::player_coins_direct(), 0);
+TEST_F(PreferenceManagerTest, CoinsNeverStoredAreTheStartingCoinsButTheRiotLockSeesZero) {
     EXPECT_EQ(PM::getPlayerCoins(), 5);
-    PM::setPlayerCoins(PM::player_coins_direct() + 2);
-    EXPECT_EQ(PM::getPlayerCoins(), 2);
+    PM::incrementPlayerCoins(2);
+    EXPECT_EQ(PM::getPlayerCoins(), 7) << "a first coin reward adds to the coins the menu showed";
     EXPECT_EQ(PM::riot_level_direct(), 0);
     EXPECT_EQ(PM::getRiotLevel(), 1);
 }

@@ -67,7 +67,7 @@ TEST_F(TakeDownTest, BehindAnUnawareGuardTheTakeDownPlaysKillsHimAndCountsTheKil
     EXPECT_FALSE(guard) << "the guard is still there";
     EXPECT_EQ(kill_bonuses().enemiesKilled, 1);
     EXPECT_EQ(Constants::NumberOfEnemyKilled, 1);
-    EXPECT_EQ(PreferenceManager::player_coins_direct(), 1);
+    EXPECT_EQ(PreferenceManager::getPlayerCoins(), 1);
     EXPECT_TRUE(controller().DummyEnemy1->active_self()) << "the stand-in plays the kill";
     EXPECT_TRUE(controller().SpecialSneakCamera->active_self());
     EXPECT_FALSE(shown("HudItems"));
