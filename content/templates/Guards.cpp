@@ -47,8 +47,10 @@ constexpr float attack_threshold = 2.0f;
 // A gun guard opens fire from here as it closes in.
 constexpr float shooting_threshold = 7.0f;
 constexpr float sneak_threshold = 3.0f;
-// Close enough to hear: the player is inside whether sneaking or not.
-constexpr float hearing_radius = 1.5f;
+// Close enough to hear, sneaking or not: ahead and at the sides of the guard, but short of the
+// take-down zone on his back, so a sneaking inmate there stays unheard.
+constexpr float hearing_radius = 1.0f;
+const glm::vec3 hearing_at{0.0f, 0.9f, 0.5f};
 // Ahead of the guard, where an upright player is noticed.
 constexpr float detection_radius = 3.0f;
 const glm::vec3 detection_at{0.0f, 0.9f, 3.0f};
@@ -223,7 +225,7 @@ void add_trigger_sphere(engine::SceneObject& holder, float radius, const glm::ve
 void add_volumes(engine::Engine& engine, engine::SceneObject& guard, const GuardKind& kind) {
     guard.add_component<EnemyPetrol>();
     auto& hearing = child(engine, guard, "PetrolVolume");
-    add_trigger_sphere(hearing, hearing_radius, {0.0f, body_height / 2.0f, 0.0f});
+    add_trigger_sphere(hearing, hearing_radius, hearing_at);
     hearing.add_component<EnemyPetrol::Volume>();
     auto& detection = child(engine, guard, "PlayerDetection");
     add_trigger_sphere(detection, detection_radius, detection_at);

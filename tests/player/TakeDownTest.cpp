@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,13 @@ class TakeDownTest : public ::testing::Test, public testing::PlayedLevel {
 protected:
     TakeDownTest() : PlayedLevel(Constants::GAME_MODE::RIOT, 1) {}
 
+    // The level's own guards first, then the police men who set off later.
     std::vector<engine::Ref<engine::SceneObject>> guards() const {
         std::vector<engine::Ref<engine::SceneObject>> found;
         for (auto* guard : engine.find_all_with_tag(Constants::BRASK_TAG_ENEMY)) found.emplace_back(guard);
+        std::stable_partition(found.begin(), found.end(), [](const engine::Ref<engine::SceneObject>& guard) {
+            return guard->get_component<AIController>()->enabled();
+        });
         return found;
     }
 
@@ -36,10 +41,10 @@ protected:
         ASSERT_EQ(Constants::isSneakMode, 1);
     }
 
-    // Right behind the guard, facing his back, and a physics step for his zone to notice.
-    void step_behind(engine::SceneObject& guard) {
+    // Behind the guard, facing his back, and a physics step for his zone to notice.
+    void step_behind(engine::SceneObject& guard, float distance = 0.7f) {
         const glm::vec3 back = -guard.transform().forward();
-        inmate().transform().set_position(guard.transform().position() + back * 0.7f);
+        inmate().transform().set_position(guard.transform().position() + back * distance);
         inmate().transform().set_rotation(guard.transform().rotation());
         engine.run_frames(3);
     }
@@ -79,6 +84,22 @@ TEST_F(TakeDownTest, BehindAnUnawareGuardTheTakeDownPlaysKillsHimAndCountsTheKil
     EXPECT_TRUE(shown("HudItems"));
     EXPECT_FALSE(controller().isAttacking);
     EXPECT_FALSE(hud().levelOver) << "two guards are left";
+}
+
+TEST_F(TakeDownTest, AnInmateSneakingInTheZoneIsNotHeardHoweverLongHeWaits) {
+    PreferenceManager::setPlayerCoins(1);
+    sneak();
+    // One of the level's own guards, awake from the start, not a police man still waiting.
+    const auto guard = guards().front();
+    ASSERT_TRUE(guard->get_component<AIController>()->enabled());
+    for (float distance : {1.0f, 1.3f}) {
+        step_behind(*guard, distance);
+        engine.run_for(2.0);
+        EXPECT_FALSE(guard->get_component<AIController>()->isAlert) << distance << " m behind";
+        EXPECT_TRUE(shown("SpecialSneakButton")) << distance << " m behind";
+    }
+    take_down();
+    EXPECT_FALSE(guard) << "the guard is still there";
 }
 
 TEST_F(TakeDownTest, ALevelWonByTakeDownsAloneEndsAsWon) {
