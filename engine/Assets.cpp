@@ -45,6 +45,20 @@ std::string too_large() {
     return "larger than " + std::to_string(Assets::max_file_size) + " bytes, the limit of an asset";
 }
 
+// Everything an open regular file holds, unless it grows past the limit while it is read.
+std::optional<std::string> read_to_the_end(const OpenFile& in, AssetProblems& problems) {
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(in.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return refuse(problems, "cannot be read: " + system_message(errno));
+        if (got == 0) return text;
+        text.append(chunk, static_cast<std::size_t>(got));
+        if (text.size() > Assets::max_file_size) return refuse(problems, too_large());
+    }
+}
+
 // The whole text of an asset file. Anything but a regular file (a folder, a FIFO, a device) is
 // refused before it is opened, so nothing can block the reader; a missing file is none.
 std::optional<std::string> read_asset_file(const std::filesystem::path& file, AssetProblems& problems) {
@@ -58,23 +72,23 @@ std::optional<std::string> read_asset_file(const std::filesystem::path& file, As
     if (failure) return refuse(problems, "cannot be read: " + failure.message());
     if (!std::filesystem::is_regular_file(status)) return refuse(problems, "not a regular file");
     // Should a FIFO take the file's place after the check, opening it still does not wait.
-    OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.get() < 0) return refuse(problems, "cannot be read: " + system_message(errno));
     struct stat opened {};
     if (::fstat(in.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
         return refuse(problems, "not a regular file");
     if (static_cast<std::uintmax_t>(opened.st_size) > Assets::max_file_size)
         return refuse(problems, too_large());
-    std::string text;
-    char chunk[65536];
-    for (;;) {
-        const ssize_t got = ::read(in.get(), chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return refuse(problems, "cannot be read: " + system_message(errno));
-        if (got == 0) return text;
-        text.append(chunk, static_cast<std::size_t>(got));
-        // The file may grow while it is read.
-        if (text.size() > Assets::max_file_size) return refuse(problems, too_large());
+    return read_to_the_end(in, problems);
+}
+
+std::optional<nlohmann::json> parse_json(std::string_view text, AssetProblems& problems) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& failure) {
+        // Besides syntax errors this is a number too large for a double ("1e400").
+        problems.error("(file)", std::string{"not valid JSON: "} + failure.what());
+        return std::nullopt;
     }
 }
 
@@ -228,16 +242,6 @@ std::optional<nlohmann::json> Assets::load_json(std::string_view path, AssetProb
     const std::optional<std::string> text = read_asset_file(file_of(path), problems);
     if (!text) return std::nullopt;
     return parse_json(*text, problems);
-}
-
-std::optional<nlohmann::json> Assets::parse_json(std::string_view text, AssetProblems& problems) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& failure) {
-        // Besides syntax errors this is a number too large for a double ("1e400").
-        problems.error("(file)", std::string{"not valid JSON: "} + failure.what());
-        return std::nullopt;
-    }
 }
 
 std::vector<std::string> Assets::list(std::string_view folder) const {

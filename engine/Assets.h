@@ -176,8 +176,6 @@ public:
     // anything else, and a file that is not JSON, is a problem of "(file)". A missing asset is
     // none without a problem.
     std::optional<nlohmann::json> load_json(std::string_view path, AssetProblems& problems) const;
-    // The JSON of an asset file's text; a failure is a problem of "(file)".
-    static std::optional<nlohmann::json> parse_json(std::string_view text, AssetProblems& problems);
 
     // A typed asset: T provides `static std::optional<T> from_asset(const nlohmann::json&, AssetProblems&)`.
     // Every problem goes to the log.
