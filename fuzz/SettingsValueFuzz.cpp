@@ -97,13 +97,25 @@ void write_value(hg::engine::SettingsStore& store, const hg::engine::SettingsSto
         value);
 }
 
+// The store's file for this process, removed when the run ends.
+class FuzzStoreFile {
+public:
+    FuzzStoreFile() : path_(store_file()) { hg::engine::log::get().set_level(spdlog::level::off); }
+    ~FuzzStoreFile() { remove_store(path_); }
+    FuzzStoreFile(const FuzzStoreFile&) = delete;
+    FuzzStoreFile& operator=(const FuzzStoreFile&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file = [] {
-        hg::engine::log::get().set_level(spdlog::level::off);
-        return store_file();
-    }();
+    static const FuzzStoreFile store_file_of_this_run;
+    const std::filesystem::path& file = store_file_of_this_run.path();
     if (size == 0) return 0;
     remove_store(file);
     { hg::engine::SettingsStore create{file}; }
