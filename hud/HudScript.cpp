@@ -502,6 +502,7 @@ void HudScript::pay_level_reward() {
     const auto reward = PreferenceManager::batch();
     PreferenceManager::incrementPlayerCash(collectedCash);
     PreferenceManager::add_xp(collectedCash / 10);
+    pay_level_up_coins();
     const int level = Constants::Selected_Level;
     if (Constants::SelectedGameMode == Mode::ESCAPE && PreferenceManager::getEscapeLevel() == level)
         PreferenceManager::setEscapeLevel(level + 1);
@@ -509,6 +510,16 @@ void HudScript::pay_level_reward() {
     if (PreferenceManager::getRiotLevel() == level) PreferenceManager::setRiotLevel(level + 1);
     if (level > last_episode1_level)
         PreferenceManager::set_episode2_level(PreferenceManager::episode2_level() + 1);
+}
+
+// Paid with the reward, shown with the result: a level-up's coins must not hang on the panel.
+void HudScript::pay_level_up_coins() {
+    level_up_shown_ = 0;
+    const int xp_level = PreferenceManager::getXP_LEVEL();
+    if (Constants::level == 0 || Constants::level >= xp_level) return;
+    PreferenceManager::incrementPlayerCoins(xp_level);
+    level_up_shown_ = xp_level;
+    Constants::level = xp_level;
 }
 
 engine::Routine HudScript::won_level_sequence() {
@@ -525,11 +536,7 @@ engine::Routine HudScript::won_level_sequence() {
                             [time] { time->set_time_scale(1.0f); });
     }
     co_await engine::wait_seconds(result_panel_delay);
-    const int xp_level = PreferenceManager::getXP_LEVEL();
-    if (Constants::level != 0 && Constants::level < xp_level) {
-        ShowLevelUpScreen(xp_level);
-        Constants::level = xp_level;
-    }
+    if (level_up_shown_ != 0) ShowLevelUpScreen(level_up_shown_);
     const int escape_reached = PreferenceManager::getEscapeLevel();
     if (!PreferenceManager::HasRatedUs() && (escape_reached == 5 || escape_reached == 8))
         if (auto* panel = RateUs.get()) panel->InAnimation();
@@ -541,7 +548,6 @@ void HudScript::ShowLevelUpScreen(int level) {
     set_text(levelUpScreenVal, std::to_string(level));
     set_text(LevelUpCoinText, "+ " + std::to_string(level) + " coins");
     if (auto* panel = LevelUp.get()) panel->InAnimation();
-    PreferenceManager::incrementPlayerCoins(level);
     set_music_volume(0.0f);
     play(levelUpSound);
     schedule("ResumeBgMusic", music_pause_seconds);

@@ -148,6 +148,7 @@ private:
     void move_player_to_revive_point();
     void collect_cash_left_lying();
     void pay_level_reward();
+    void pay_level_up_coins();
     void disable_player_movement();
     void show_level_end_ad();
     void leave_level();
@@ -168,6 +169,8 @@ private:
     engine::RoutineHandle countdown_;
     bool timer_bar_running_ = false;
     bool fire_buttons_hidden_by_pause_ = false;
+    // The experience level the won level reached, paid already, for the result to show; 0: none.
+    int level_up_shown_ = 0;
     int game_over_listener_ = -1;
 };
 

@@ -125,7 +125,10 @@ TEST_F(HudRewardTest, NoLevelUpPanelBeforeTheMenuHasSetTheLevel) {
 TEST_F(HudRewardTest, ALevelUpPaysItsNumberInCoins) {
     Constants::level = 1;
     const int coins = PreferenceManager::getPlayerCoins();
-    win_with_level_up_cash(*this);
+    hud->collectedCash = 600;
+    hud->lvlComplete(false);
+    EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + 2) << "paid with the reward, before its panel";
+    engine.run_for(3.0);
     EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + 2);
     EXPECT_EQ(hud->levelUpScreenVal->text, "2");
     EXPECT_EQ(hud->LevelUpCoinText->text, "+ 2 coins");
