@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/LevelRun.h"
 #include "app/desktop/DesktopRunner.h"
+#include "app/desktop/PlatformServices.h"
 #include "app/desktop/Window.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/Engine.h"
@@ -83,6 +84,7 @@ int run_headless(const Options& options, std::ostream& out) {
     if (!prepare_data_dir(options)) return 1;
     engine::Engine engine{
         {.settings_file = settings_file(options), .assets_dir = options.assets_dir, .seed = options.seed}};
+    desktop::install_headless_services(engine, options);
     content::register_game_scenes(engine.scenes());
     engine.on_scene_loaded = [&](const std::string& scene) {
         out << fmt::format("scene \"{}\" at {:.3f}s", scene, engine.time().real_time()) << std::endl;

@@ -4,6 +4,7 @@
 #include "core/PreferenceManager.h"
 #include "core/SwitchScreenScript.h"
 #include "engine/Engine.h"
+#include "services/PlayServicesManager.h"
 #include "services/QelPlumoHandler.h"
 
 namespace hg {
@@ -38,6 +39,7 @@ void GameState::loadGameplayScene() {
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
     engine().load_scene(Constants::SceneName::Menu);
     QelPlumoHandler::Instance().ShowOverAllMainMenu();
+    PlayServicesManager::SignIn();
     PreferenceManager::SetCineMaticHasPlayed();
     doneInit = true;
 }

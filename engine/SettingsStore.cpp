@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -16,6 +17,14 @@ constexpr const char* table_sql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
     "('int','float','string')), "
     "value NOT NULL)";
+
+// The games service's tables; a file may lack them, and gets them when it opens.
+constexpr const char* scores_sql =
+    "CREATE TABLE scores(board TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL, "
+    "reported_at TEXT NOT NULL)";
+constexpr const char* achievements_sql =
+    "CREATE TABLE achievements(id TEXT PRIMARY KEY NOT NULL, player TEXT NOT NULL, unlocked_at TEXT NOT "
+    "NULL)";
 
 // A statement that finalizes itself.
 class Statement {
@@ -53,20 +62,47 @@ std::string utc_stamp() {
     return buffer;
 }
 
-// The store's file is ours only when it holds exactly the prefs table as we create it.
+bool is_games_table(const std::string& name, const std::string& sql) {
+    return (name == "scores" && sql == scores_sql) || (name == "achievements" && sql == achievements_sql);
+}
+
+// The store's file is ours only when it holds exactly the prefs table as we create it, and at
+// most the games service's tables beside it.
 bool has_expected_layout(sqlite3* db, bool& empty) {
     Statement tables(db, "SELECT name, sql FROM sqlite_master WHERE type = 'table'");
     if (!tables.ok()) return false;
     int count = 0;
     bool prefs_matches = false;
+    bool others_match = true;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(tables.get())) == SQLITE_ROW) {
         ++count;
-        prefs_matches = text_column(tables.get(), 0) == "prefs" && text_column(tables.get(), 1) == table_sql;
+        const std::string name = text_column(tables.get(), 0);
+        const std::string sql = text_column(tables.get(), 1);
+        if (name == "prefs")
+            prefs_matches = sql == table_sql;
+        else
+            others_match = others_match && is_games_table(name, sql);
     }
     if (step != SQLITE_DONE) return false;
     empty = count == 0;
-    return empty || (count == 1 && prefs_matches);
+    return empty || (prefs_matches && others_match);
+}
+
+bool create_missing_games_tables(sqlite3* db) {
+    for (auto [name, sql] : {std::pair{"scores", scores_sql}, {"achievements", achievements_sql}}) {
+        Statement found(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        if (!found.ok()) return false;
+        sqlite3_bind_text(found.get(), 1, name, -1, SQLITE_STATIC);
+        const int step = sqlite3_step(found.get());
+        if (step == SQLITE_DONE && !execute(db, sql)) return false;
+        if (step != SQLITE_DONE && step != SQLITE_ROW) return false;
+    }
+    return true;
+}
+
+void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -134,6 +170,7 @@ bool SettingsStore::open_and_load() {
     bool empty = false;
     if (!has_expected_layout(db_, empty)) return false;
     if (empty && !execute(db_, table_sql)) return false;
+    if (!create_missing_games_tables(db_)) return false;
 
     Statement rows(db_, "SELECT key, type, value FROM prefs");
     if (!rows.ok()) return false;
@@ -234,6 +271,72 @@ void SettingsStore::delete_all() {
     values_.clear();
     if (!execute(db_, "DELETE FROM prefs"))
         log::error("settings: deleting every key failed: {}", sqlite3_errmsg(db_));
+}
+
+bool SettingsStore::add_score(std::string_view board, std::string_view player, std::int64_t value,
+                              std::string_view reported_at) {
+    Statement insert(db_, "INSERT INTO scores(board, player, value, reported_at) VALUES(?1, ?2, ?3, ?4)");
+    if (insert.ok()) {
+        bind_text(insert.get(), 1, board);
+        bind_text(insert.get(), 2, player);
+        sqlite3_bind_int64(insert.get(), 3, value);
+        bind_text(insert.get(), 4, reported_at);
+        if (sqlite3_step(insert.get()) == SQLITE_DONE) return true;
+    }
+    log::error("settings: the score of board \"{}\" could not be kept: {}", board, sqlite3_errmsg(db_));
+    return false;
+}
+
+std::optional<std::vector<SettingsStore::Score>> SettingsStore::best_scores(std::string_view board,
+                                                                            int count) const {
+    Statement rows(db_,
+                   "SELECT player, value, reported_at FROM scores WHERE board = ?1 "
+                   "ORDER BY value DESC, rowid ASC LIMIT ?2");
+    if (!rows.ok()) {
+        log::error("settings: the scores of board \"{}\" cannot be read: {}", board, sqlite3_errmsg(db_));
+        return std::nullopt;
+    }
+    bind_text(rows.get(), 1, board);
+    sqlite3_bind_int(rows.get(), 2, count);
+    std::vector<Score> best;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW)
+        best.push_back(
+            {text_column(rows.get(), 0), sqlite3_column_int64(rows.get(), 1), text_column(rows.get(), 2)});
+    if (step != SQLITE_DONE) return std::nullopt;
+    return best;
+}
+
+std::optional<std::int64_t> SettingsStore::best_score(std::string_view board, std::string_view player) const {
+    Statement best(db_, "SELECT MAX(value) FROM scores WHERE board = ?1 AND player = ?2");
+    if (!best.ok()) return std::nullopt;
+    bind_text(best.get(), 1, board);
+    bind_text(best.get(), 2, player);
+    if (sqlite3_step(best.get()) != SQLITE_ROW || sqlite3_column_type(best.get(), 0) == SQLITE_NULL)
+        return std::nullopt;
+    return sqlite3_column_int64(best.get(), 0);
+}
+
+bool SettingsStore::add_achievement(std::string_view id, std::string_view player,
+                                    std::string_view unlocked_at) {
+    Statement insert(db_, "INSERT OR IGNORE INTO achievements(id, player, unlocked_at) VALUES(?1, ?2, ?3)");
+    if (insert.ok()) {
+        bind_text(insert.get(), 1, id);
+        bind_text(insert.get(), 2, player);
+        bind_text(insert.get(), 3, unlocked_at);
+        if (sqlite3_step(insert.get()) == SQLITE_DONE) return true;
+    }
+    log::error("settings: the achievement \"{}\" could not be kept: {}", id, sqlite3_errmsg(db_));
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsStore::achievements() const {
+    std::vector<std::pair<std::string, std::string>> unlocked;
+    Statement rows(db_, "SELECT id, unlocked_at FROM achievements ORDER BY rowid");
+    if (!rows.ok()) return unlocked;
+    while (sqlite3_step(rows.get()) == SQLITE_ROW)
+        unlocked.emplace_back(text_column(rows.get(), 0), text_column(rows.get(), 1));
+    return unlocked;
 }
 
 void SettingsStore::save() {
