@@ -45,7 +45,8 @@ void RewardPopupHandler::SetUp(const LeaderBoardNewsBo& news, std::function<void
     engine::SceneObject* group = reward_group(news);
     if (!group) return;
     group->set_active(true);
-    if (group == CashGoldGun.get() || group == CashGold.get()) set_child_text(*group, "Gold", amount_text(news.gold));
+    if (group == CashGoldGun.get() || group == CashGold.get())
+        set_child_text(*group, "Gold", amount_text(news.gold));
     set_child_text(*group, "Cash", amount_text(news.cash));
 }
 

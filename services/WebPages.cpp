@@ -14,7 +14,8 @@ bool is_web_address(const std::string& url) {
 }  // namespace
 
 std::string privacy_policy_url() {
-    return engine::Engine::current().settings().get_string(privacy_policy_url_key, default_privacy_policy_url);
+    return engine::Engine::current().settings().get_string(privacy_policy_url_key,
+                                                           default_privacy_policy_url);
 }
 
 std::string rating_page_url() {

@@ -54,9 +54,10 @@ DesktopNotifications::~DesktopNotifications() {
 }
 
 std::optional<DesktopNotifications::Id> DesktopNotifications::schedule(const std::string& title,
-                                                                      const std::string& body,
-                                                                      std::int64_t delay_ms) {
-    const double due = engine_.clock().seconds() + static_cast<double>(std::max<std::int64_t>(delay_ms, 0)) / 1000.0;
+                                                                       const std::string& body,
+                                                                       std::int64_t delay_ms) {
+    const double due =
+        engine_.clock().seconds() + static_cast<double>(std::max<std::int64_t>(delay_ms, 0)) / 1000.0;
     pending_.push_back({next_id_, title, body, due});
     engine::log::info("notice \"{}\" scheduled in {} s", title, delay_ms / 1000);
     return next_id_++;

@@ -27,7 +27,8 @@ public:
     DesktopNotifications(const DesktopNotifications&) = delete;
     DesktopNotifications& operator=(const DesktopNotifications&) = delete;
 
-    std::optional<Id> schedule(const std::string& title, const std::string& body, std::int64_t delay_ms) override;
+    std::optional<Id> schedule(const std::string& title, const std::string& body,
+                               std::int64_t delay_ms) override;
     void cancel(Id id) override;
 
     void deliver_due();

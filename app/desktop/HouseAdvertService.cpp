@@ -114,8 +114,8 @@ public:
         image("BannerStripe", strip.object(), {-560.0f, 0.0f}, {160.0f, 56.0f}, banner_stripe_color)
             .raycast_target = false;
         for (int bar = 0; bar < 5; ++bar)
-            image("BannerBar", strip.object(), {-620.0f + 30.0f * static_cast<float>(bar), 0.0f}, {8.0f, 56.0f},
-                  bar_color)
+            image("BannerBar", strip.object(), {-620.0f + 30.0f * static_cast<float>(bar), 0.0f},
+                  {8.0f, 56.0f}, bar_color)
                 .raycast_target = false;
         auto& words = text("BannerText", strip.object(), {60.0f, 0.0f}, line, 24.0f);
         words.size = {1000.0f, 40.0f};
@@ -127,7 +127,8 @@ private:
     // The card itself: the mode's colour, a band of cell bars, its name and what it offers.
     void art(engine::SceneObject& root, const std::string& title, const std::string& line, glm::vec4 color) {
         auto& card = image("AdvertCard", root, {0.0f, 20.0f}, {1040.0f, 500.0f}, color).object();
-        image("AdvertBand", card, {0.0f, 150.0f}, {1040.0f, 150.0f}, glm::vec4{glm::vec3{color} * 0.55f, 1.0f});
+        image("AdvertBand", card, {0.0f, 150.0f}, {1040.0f, 150.0f},
+              glm::vec4{glm::vec3{color} * 0.55f, 1.0f});
         for (int bar = 0; bar < 13; ++bar)
             image("AdvertBar", card, {-480.0f + 80.0f * static_cast<float>(bar), 150.0f}, {18.0f, 150.0f},
                   bar_color);
@@ -171,8 +172,8 @@ void HouseAdvertService::show_interstitial(InterstitialClosed closed) {
         return;
     }
     const Card& card = next_card();
-    AdvertScreen& advert = AdvertLayout(engine_).screen(card.title, card.line, card.color,
-                                                        AdvertScreen::Kind::Interstitial);
+    AdvertScreen& advert =
+        AdvertLayout(engine_).screen(card.title, card.line, card.color, AdvertScreen::Kind::Interstitial);
     advert.seconds = settings_.interstitial_closable_after;
     advert.closed = [closed = std::move(closed)](bool) {
         if (closed) closed(advertiser);

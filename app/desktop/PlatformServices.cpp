@@ -14,7 +14,8 @@
 namespace hg::app::desktop {
 
 void install_headless_services(engine::Engine& engine, const Options& options) {
-    engine.set_adverts(std::make_unique<HouseAdvertService>(engine, HouseAdvertSettings{.has_adverts = !options.no_adverts}));
+    engine.set_adverts(std::make_unique<HouseAdvertService>(
+        engine, HouseAdvertSettings{.has_adverts = !options.no_adverts}));
     if (options.no_adverts) engine::log::info("adverts: none to show (--no-adverts)");
     engine.set_games(std::make_unique<LocalGamesService>(engine));
 }

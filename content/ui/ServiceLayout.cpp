@@ -15,7 +15,10 @@ namespace hg::content {
 
 namespace {
 
-constexpr int handler_canvas_order = 40;
+// Above the adverts: the player is asked before any advert shows.
+constexpr int handler_canvas_order = 110;
+// Over the HUD, under the adverts.
+constexpr int level_end_card_order = 50;
 constexpr int leaderboard_places = 10;
 const glm::vec4 panel_color{0.05f, 0.06f, 0.09f, 0.95f};
 const glm::vec4 backdrop_color{0.0f, 0.0f, 0.0f, 0.6f};
@@ -74,7 +77,7 @@ public:
 
     void level_end_card(engine::SceneObject& root) {
         auto& holder = node("LevelEndCrossPromotion", root, {0.0f, 0.0f});
-        holder.add_component<engine::Canvas>().sort_order = handler_canvas_order - 1;
+        holder.add_component<engine::Canvas>().sort_order = level_end_card_order;
         auto& card = promo_card("LevelEndCard", holder, {520.0f, 120.0f}, "RIOT EPISODE 2",
                                 "Ten harder nights in the riot block. Open them with coins.");
         card.set_active(false);
@@ -97,13 +100,12 @@ public:
         button(
             "MainMenuCardClose", card, {105.0f, 95.0f}, "X", [cards, shown] { cards->CloseAd(shown); },
             {40.0f, 40.0f}, calm_button_color);
-        button(
-            "MainMenuCardButton", card, {0.0f, -85.0f}, "TRY IT",
-            [cards, open_promoted] {
-                cards->ClickMainMenuAd();
-                if (open_promoted) open_promoted();
-            },
-            {160.0f, 44.0f});
+        button("MainMenuCardButton", card, {0.0f, -85.0f}, "TRY IT",
+               [cards, open_promoted] {
+                   cards->ClickMainMenuAd();
+                   if (open_promoted) open_promoted();
+               },
+               {160.0f, 44.0f});
         handler.set_main_menu_card(card);
     }
 
@@ -133,8 +135,8 @@ public:
         video.coinCurrency = &coins;
         WatchVideo* watched = &video;
         button(
-            "CoinVideoButton", holder, {0.0f, 0.0f}, "WATCH A VIDEO: +2 COINS", [watched] { watched->onClick(); },
-            {320.0f, 46.0f}, calm_button_color);
+            "CoinVideoButton", holder, {0.0f, 0.0f}, "WATCH A VIDEO: +2 COINS",
+            [watched] { watched->onClick(); }, {320.0f, 46.0f}, calm_button_color);
     }
 };
 
