@@ -66,12 +66,12 @@ public:
     // A card of ours for another part of the game: a stripe of bars, a title and a line.
     engine::SceneObject& promo_card(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
                                     const std::string& title, const std::string& line) {
-        auto& card = image(name, parent, at, {260.0f, 230.0f}, promo_color).object();
-        image("Stripe", card, {0.0f, 85.0f}, {260.0f, 60.0f}, promo_stripe_color);
+        auto& card = image(name, parent, at, {230.0f, 230.0f}, promo_color).object();
+        image("Stripe", card, {0.0f, 85.0f}, {230.0f, 60.0f}, promo_stripe_color);
         for (int bar = 0; bar < 7; ++bar)
             image("Bar", card, {-105.0f + 35.0f * static_cast<float>(bar), 85.0f}, {10.0f, 60.0f}, bar_color);
-        text("Title", card, {0.0f, 25.0f}, title, 26.0f).size = {240.0f, 40.0f};
-        text("Line", card, {0.0f, -30.0f}, line, 18.0f).size = {240.0f, 70.0f};
+        text("Title", card, {0.0f, 25.0f}, title, 26.0f).size = {210.0f, 40.0f};
+        text("Line", card, {0.0f, -30.0f}, line, 18.0f).size = {210.0f, 70.0f};
         return card;
     }
 
@@ -86,7 +86,7 @@ public:
         handler.levelEndImage = card.get_component<engine::Image>();
         QelPlumoHandler* cards = &handler;
         button(
-            "LevelEndCardClose", card, {105.0f, 95.0f}, "X", [cards] { cards->ClickLevelEndAd(); },
+            "LevelEndCardClose", card, {92.0f, 95.0f}, "X", [cards] { cards->ClickLevelEndAd(); },
             {40.0f, 40.0f}, calm_button_color);
     }
 
@@ -98,7 +98,7 @@ public:
         QelPlumoHandler* cards = &handler;
         engine::SceneObject* shown = &card;
         button(
-            "MainMenuCardClose", card, {105.0f, 95.0f}, "X", [cards, shown] { cards->CloseAd(shown); },
+            "MainMenuCardClose", card, {92.0f, 95.0f}, "X", [cards, shown] { cards->CloseAd(shown); },
             {40.0f, 40.0f}, calm_button_color);
         button("MainMenuCardButton", card, {0.0f, -85.0f}, "TRY IT",
                [cards, open_promoted] {

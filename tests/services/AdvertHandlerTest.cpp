@@ -23,7 +23,8 @@ namespace {
 // The game as it starts, over one settings file that outlives each run.
 class GameStart {
 public:
-    explicit GameStart(const std::filesystem::path& settings) : engine{{.settings_file = settings, .seed = 1}} {
+    explicit GameStart(const std::filesystem::path& settings)
+        : engine{{.settings_file = settings, .seed = 1}} {
         auto fake = std::make_unique<testing::FakeAdvertService>(engine);
         adverts = fake.get();
         engine.set_adverts(std::move(fake));
@@ -81,9 +82,11 @@ TEST(Consent, EachAnswerStoresBothFlagsAndTheNextStartDoesNotAsk) {
             GameStart first{dir / "settings.db"};
             first.press(button);
             EXPECT_FALSE(first.consent_shown()) << button;
-            EXPECT_EQ(first.engine.settings().get_int(PreferenceManager::K_is_privacy_policy_accepted), accepted)
+            EXPECT_EQ(first.engine.settings().get_int(PreferenceManager::K_is_privacy_policy_accepted),
+                      accepted)
                 << button;
-            EXPECT_EQ(first.engine.settings().get_int(PreferenceManager::K_is_privacy_policy_shown), 1) << button;
+            EXPECT_EQ(first.engine.settings().get_int(PreferenceManager::K_is_privacy_policy_shown), 1)
+                << button;
         }
         GameStart next{dir / "settings.db"};
         EXPECT_FALSE(next.consent_shown()) << button;

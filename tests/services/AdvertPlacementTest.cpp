@@ -53,7 +53,8 @@ TEST(HudPlacement, TheLevelEndPlacementByLevelList) {
         bool won;
         int shown;
     };
-    for (auto [level, won, shown] : {Case{3, false, 1}, {6, false, 1}, {4, false, 2}, {4, true, 2}, {12, true, 1}}) {
+    for (auto [level, won, shown] :
+         {Case{3, false, 1}, {6, false, 1}, {4, false, 2}, {4, true, 2}, {12, true, 1}}) {
         testing::HudFixture hud;
         Constants::Selected_Level = level;
         if (won)

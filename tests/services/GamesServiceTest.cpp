@@ -40,8 +40,7 @@ TEST_F(PlayServicesTest, TheLeaderboardButtonSignsInFirstAndReportsTheBestRun) {
         bool sign_in_succeeds;
         std::vector<std::int64_t> reported;
     };
-    for (const auto& [best, succeeds, reported] :
-         {Case{12, true, {12}}, {0, true, {}}, {12, false, {}}}) {
+    for (const auto& [best, succeeds, reported] : {Case{12, true, {12}}, {0, true, {}}, {12, false, {}}}) {
         games->signed_in = false;
         games->sign_in_succeeds = succeeds;
         games->reports.clear();
@@ -103,10 +102,11 @@ class LocalGamesTest : public ::testing::Test {
 protected:
     std::vector<engine::GamesService::Score> best(engine::GamesService& games, int count = 10) {
         std::vector<engine::GamesService::Score> loaded;
-        games.load_scores(board, count, [&](bool success, const std::vector<engine::GamesService::Score>& rows) {
-            EXPECT_TRUE(success);
-            loaded = rows;
-        });
+        games.load_scores(board, count,
+                          [&](bool success, const std::vector<engine::GamesService::Score>& rows) {
+                              EXPECT_TRUE(success);
+                              loaded = rows;
+                          });
         return loaded;
     }
     static std::vector<std::int64_t> values(const std::vector<engine::GamesService::Score>& rows) {
@@ -134,7 +134,8 @@ TEST_F(LocalGamesTest, TheBestRunsAreKeptAcrossRestartsBestFirst) {
     app::desktop::LocalGamesService games{engine};
     games.authenticate({});
     games.report_score(12, board, {});
-    EXPECT_EQ(values(best(games)), (std::vector<std::int64_t>{12, 5, 3})) << "a re-report of the best adds nothing";
+    EXPECT_EQ(values(best(games)), (std::vector<std::int64_t>{12, 5, 3}))
+        << "a re-report of the best adds nothing";
     EXPECT_EQ(values(best(games, 2)), (std::vector<std::int64_t>{12, 5}));
     EXPECT_EQ(best(games)[0].player, games.player());
     EXPECT_EQ(best(games)[0].reported_at.size(), std::string{"2026-01-01 10:00"}.size());

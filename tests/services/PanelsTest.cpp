@@ -118,7 +118,8 @@ protected:
     }
     std::vector<std::string> shown_groups() {
         std::vector<std::string> shown;
-        for (auto* holder : {handler->CashGoldGun.get(), handler->CashGold.get(), handler->Cash.get(), handler->RP.get()})
+        for (auto* holder :
+             {handler->CashGoldGun.get(), handler->CashGold.get(), handler->Cash.get(), handler->RP.get()})
             if (holder->active_self()) shown.push_back(holder->name());
         return shown;
     }
@@ -134,9 +135,12 @@ TEST_F(RewardPopupTest, TheNewsPicksOneRewardGroupAndWritesItsAmounts) {
         double cash;
         std::vector<std::string> shown;
     };
-    for (const auto& [category, item, gold, cash, shown] :
-         {Case{0.0, 4, 50, 10.0, {}}, {3.0, 4, 1250, 10.0, {"RP"}}, {1.0, 4, 50, 10.0, {"CashGoldGun"}},
-          {1.0, 0, 50, 12500.0, {"CashGold"}}, {1.0, 0, 0, 10.0, {"Cash"}}, {1.0, 0, 0, 0.0, {}}}) {
+    for (const auto& [category, item, gold, cash, shown] : {Case{0.0, 4, 50, 10.0, {}},
+                                                            {3.0, 4, 1250, 10.0, {"RP"}},
+                                                            {1.0, 4, 50, 10.0, {"CashGoldGun"}},
+                                                            {1.0, 0, 50, 12500.0, {"CashGold"}},
+                                                            {1.0, 0, 0, 10.0, {"Cash"}},
+                                                            {1.0, 0, 0, 0.0, {}}}) {
         LeaderBoardNewsBo news;
         news.newsTitle = "Weekly result";
         news.news = "Your gang finished third";

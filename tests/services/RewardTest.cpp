@@ -83,7 +83,8 @@ TEST_F(NoAdvertsReviveTest, WithNoAdvertToShowTheButtonSaysSoAndNothingCovers) {
 class MenuRewardTest : public ::testing::Test {
 protected:
     MenuRewardTest() {
-        engine.set_adverts(std::make_unique<HouseAdvertService>(engine, HouseAdvertSettings{.video_seconds = 5.0}));
+        engine.set_adverts(
+            std::make_unique<HouseAdvertService>(engine, HouseAdvertSettings{.video_seconds = 5.0}));
         testing::register_menu_scenes(engine, builds);
         engine.open_first_scene("Menu");
         engine.run_frames(2);
@@ -120,7 +121,8 @@ TEST_F(MenuRewardTest, AWatchedVideoPaysItsRewardAndAnUnwatchedOneNothing) {
         else
             testing::press(engine, "VideoCloseButton", 0.1);
         EXPECT_FALSE(testing::shown(engine, "VideoCloseButton")) << button;
-        EXPECT_NEAR(EnergyManagerNew::Instance().CurrentEnergy(), 5.0f + energy_paid, 0.05f) << button << watched;
+        EXPECT_NEAR(EnergyManagerNew::Instance().CurrentEnergy(), 5.0f + energy_paid, 0.05f)
+            << button << watched;
         EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + coins_paid) << button << watched;
         if (closes) testing::press(engine, closes, 0.6);
     }
