@@ -73,6 +73,9 @@ struct Session {
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (event.type == SDL_QUIT) engine.quit_application();
             if (event.type == SDL_KEYDOWN && !event.key.repeat) host_key(event.key.keysym.scancode);
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE &&
+                advert_takes_back_key(engine))
+                continue;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 focus(false);
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)

@@ -38,6 +38,11 @@ public:
 
     void start() override { start_routine(kind == Kind::Video ? play_video() : wait_until_closable()); }
 
+    // The back key does what the close button does, once the button is there.
+    void back() {
+        if (auto* button = close_button.get(); button && button->is_active_and_enabled()) close(false);
+    }
+
     void close(bool completed) {
         if (ended_) return;
         ended_ = true;
@@ -153,6 +158,13 @@ void HouseAdvertService::when_configured(std::function<void()> loaded) {
 }
 
 bool HouseAdvertService::showing() const { return static_cast<bool>(shown_); }
+
+bool HouseAdvertService::take_back_key() {
+    auto* shown = shown_.get();
+    if (!shown) return false;
+    shown->get_component<AdvertScreen>()->back();
+    return true;
+}
 
 bool HouseAdvertService::interstitial_ready() const { return settings_.has_adverts && !showing(); }
 

@@ -42,6 +42,9 @@ public:
 
     // Whether an interstitial or a video is on screen.
     bool showing() const;
+    // The back key while an advert is on screen is the advert's, as on a phone: it closes an
+    // interstitial once it can be closed and ends a video unpaid. False when none is up.
+    bool take_back_key();
 
 private:
     struct Card {

@@ -20,6 +20,11 @@ void install_headless_services(engine::Engine& engine, const Options& options) {
     engine.set_games(std::make_unique<LocalGamesService>(engine));
 }
 
+bool advert_takes_back_key(engine::Engine& engine) {
+    auto* adverts = dynamic_cast<HouseAdvertService*>(engine.adverts());
+    return adverts && adverts->take_back_key();
+}
+
 void install_window_services(engine::Engine& engine, const Options& options) {
     install_headless_services(engine, options);
     std::string failure;

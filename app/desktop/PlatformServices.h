@@ -16,4 +16,7 @@ void install_headless_services(engine::Engine& engine, const Options& options);
 // notification service runs, the browser and the shop.
 void install_window_services(engine::Engine& engine, const Options& options);
 
+// Hands the back key to an advert on screen; false when none is up and the game takes it.
+bool advert_takes_back_key(engine::Engine& engine);
+
 }  // namespace hg::app::desktop

@@ -85,6 +85,12 @@ TEST_F(PlayServicesTest, SignedInTheButtonOpensTheLeaderboardScreenWithTheBestRu
     EXPECT_TRUE(LeaderboardView::close_open(engine));
     EXPECT_FALSE(view.is_open());
     EXPECT_FALSE(LeaderboardView::close_open(engine)) << "nothing left to close";
+
+    games->scores_readable = false;
+    PlayServicesManager::ShowLeaderboard();
+    EXPECT_TRUE(view.is_open());
+    EXPECT_EQ(view.status->text, "THE LEADERBOARD CANNOT BE READ RIGHT NOW");
+    EXPECT_EQ(view.rows[0]->text, " ") << "no rows of an earlier opening stay";
 }
 
 TEST(PlayServices, WithoutAGamesServiceTheGameSaysSoAndGoesOn) {

@@ -16,8 +16,10 @@ void FakeGamesService::report_score(std::int64_t value, const std::string& leade
 }
 
 void FakeGamesService::load_scores(const std::string& /*leaderboard_id*/, int count, ScoresLoaded loaded) {
-    std::vector<Score> best(scores.begin(), scores.begin() + std::min<std::size_t>(scores.size(), count));
-    if (loaded) loaded(true, best);
+    std::vector<Score> best;
+    if (scores_readable)
+        best.assign(scores.begin(), scores.begin() + std::min<std::size_t>(scores.size(), count));
+    if (loaded) loaded(scores_readable, best);
 }
 
 void FakeGamesService::unlock_achievement(const std::string& achievement_id, Done done) {

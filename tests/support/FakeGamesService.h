@@ -19,6 +19,7 @@ public:
     bool signed_in = false;
     bool sign_in_succeeds = true;
     bool report_succeeds = true;
+    bool scores_readable = true;
     std::vector<Score> scores;
 
     int sign_ins = 0;
