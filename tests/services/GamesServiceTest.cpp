@@ -14,6 +14,7 @@
 #include "support/FakeGamesService.h"
 #include "support/Logged.h"
 #include "support/TempDir.h"
+#include "tests/hud/HudTestSupport.h"
 
 namespace hg {
 namespace {
@@ -101,6 +102,28 @@ TEST(PlayServices, WithoutAGamesServiceTheGameSaysSoAndGoesOn) {
     EXPECT_FALSE(PlayServicesManager::isSignedIN());
     PlayServicesManager::SubmitScoreSurvialKills(3);
     PlayServicesManager::ShowLeaderboard();
+}
+
+// The result panel of a survival run reports the run's kills, a run without kills nothing.
+TEST(SurvivalResult, TheRunsKillsGoToTheLeaderboard) {
+    for (int kills : {9, 0}) {
+        testing::HudFixture level;
+        auto fake = std::make_unique<testing::FakeGamesService>();
+        auto& games = *fake;
+        games.signed_in = true;
+        level.engine.set_games(std::move(fake));
+        Constants::SelectedGameMode = Constants::GAME_MODE::SURVIVAL;
+        Constants::lastSurvKilled = kills;
+        level.hud->OnReviveNo();
+        level.engine.run_for(2.5);
+        ASSERT_TRUE(level.engine.find("SurvivalBlock")) << kills;
+        if (kills > 0) {
+            ASSERT_EQ(games.reports.size(), 1u);
+            EXPECT_EQ(games.reports[0].value, kills);
+        } else {
+            EXPECT_TRUE(games.reports.empty());
+        }
+    }
 }
 
 // The local games service keeps its boards in the settings file, beside the settings.

@@ -129,6 +129,19 @@ TEST_F(MenuRewardTest, AWatchedVideoPaysItsRewardAndAnUnwatchedOneNothing) {
     EXPECT_EQ(testing::text_of(engine, "CoinText"), "7") << "the coin label follows";
 }
 
+TEST(AdvertEntry, ItsRewardedVideoOnlyLogsHowItEnded) {
+    for (bool completes : {true, false}) {
+        testing::HudFixture level;
+        level.adverts().rewarded_completes = completes;
+        const int coins = PreferenceManager::getPlayerCoins();
+        level.engine.find("adsmanager")->get_component<bannerads>()->Showreward();
+        level.engine.run_frames(2);
+        EXPECT_TRUE(level.logged(std::string{"Closed rewarded from: FakeNetwork -> Completed "} +
+                                 (completes ? "True" : "False")));
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins);
+    }
+}
+
 // Two presses while no video is ready wait side by side; each pays for its own video.
 TEST(CoinVideo, TwoPressesBeforeAVideoIsReadyPayOnceEachWhenWatched) {
     engine::Engine engine;
