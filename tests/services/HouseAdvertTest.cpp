@@ -3,10 +3,15 @@
 #include <optional>
 #include <string>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/desktop/HouseAdvertService.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/RunHollowgate.h"
+#include "support/TempDir.h"
 
 namespace hg {
 namespace {
@@ -88,6 +93,19 @@ TEST(HouseAdvertsWithNone, NothingIsReadyAndWhatIsAskedForClosesAtOnceUnseen) {
     EXPECT_FALSE(adverts.banner_available());
     engine.run_frames(1);
     EXPECT_FALSE(engine.find("AdvertBackdrop"));
+}
+
+TEST(HouseAdvertsWithNone, TheCommandLineSwitchLeavesTheGameWithNothingToShow) {
+    for (bool none : {false, true}) {
+        testing::TempDir dir;
+        std::vector<std::string> arguments{"--headless", "--data-dir", dir.path().string(), "--seconds", "1"};
+        if (none) arguments.push_back("--no-adverts");
+        ASSERT_EQ(testing::run_hollowgate(arguments).exit_code, 0);
+        std::ifstream log{dir / "hollowgate.log"};
+        std::stringstream lines;
+        lines << log.rdbuf();
+        EXPECT_EQ(lines.str().find("adverts: none to show (--no-adverts)") != std::string::npos, none);
+    }
 }
 
 }  // namespace
