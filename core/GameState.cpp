@@ -5,6 +5,7 @@
 #include "core/SwitchScreenScript.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "services/PlayServicesManager.h"
 #include "services/QelPlumoHandler.h"
 
 namespace hg {
@@ -52,6 +53,7 @@ void GameState::loadGameplayScene() {
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
     engine().load_scene(Constants::SceneName::Menu);
     QelPlumoHandler::Instance().ShowOverAllMainMenu();
+    PlayServicesManager::SignIn();
     PreferenceManager::SetCineMaticHasPlayed();
     doneInit = true;
 }
