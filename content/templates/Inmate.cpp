@@ -11,7 +11,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
 #include "player/FireController.h"
@@ -63,11 +63,7 @@ void add_body(engine::SceneObject& inmate) {
     shape.radius = body_radius;
     shape.height = body_height;
     shape.center = {0.0f, body_height / 2.0f, 0.0f};
-    auto& look = inmate.add_component<engine::MeshRenderer>();
-    look.shape = engine::MeshRenderer::Shape::Capsule;
-    look.size = {2.0f * body_radius, body_height, 2.0f * body_radius};
-    look.offset = {0.0f, body_height / 2.0f, 0.0f};
-    look.color = {0.95f, 0.5f, 0.1f, 1.0f};
+    inmate.add_component<engine::ModelRenderer>().model = "models/Inmate";
 }
 
 void add_health(engine::SceneObject& inmate) {
