@@ -9,10 +9,9 @@ glm::mat4 BonePose::matrix() const {
 }
 
 BonePose blend(const BonePose& a, const BonePose& b, float weight) {
-    // q and -q are the same turn; blending towards the nearer one takes the short way.
-    const glm::quat towards = glm::dot(a.rotation, b.rotation) < 0.0f ? -b.rotation : b.rotation;
-    return {glm::mix(a.translation, b.translation, weight),
-            glm::normalize(glm::lerp(a.rotation, towards, weight)), glm::mix(a.scale, b.scale, weight)};
+    // Slerp takes the short way round: q and -q are the same turn.
+    return {glm::mix(a.translation, b.translation, weight), glm::slerp(a.rotation, b.rotation, weight),
+            glm::mix(a.scale, b.scale, weight)};
 }
 
 void blend_into(Pose& into, const Pose& over, float weight, const std::vector<bool>* mask) {

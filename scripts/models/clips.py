@@ -5,7 +5,9 @@ closes at "recover", so the weapon is armed while the blow lands on screen. Angl
 (pitch, yaw, roll); see rig.py for their senses.
 """
 
+from cast import cast, person
 from motion import Clip, flat_feet, merged, mirror
+from rig import rest_positions, sub
 
 # Relaxed standing: arms hang a little away from the body, elbows soft.
 STAND = flat_feet({
@@ -213,10 +215,11 @@ def hammer_blow():
                                        "UpperLeg.L": (-30, 0, -8), "LowerLeg.L": (40, 0, 0),
                                        "UpperLeg.R": (-10, 0, 8), "LowerLeg.R": (40, 0, 0)}))
     slam = flat_feet(merged(CROUCH, {"Spine": (30, 0, 0), "Chest": (20, 0, 0), "Neck": (-20, 0, 0),
-                                     "UpperArm.L": (-70, 20, -4), "LowerArm.L": (-20, 0, 0),
-                                     "UpperArm.R": (-70, -20, 4), "LowerArm.R": (-20, 0, 0),
+                                     "UpperArm.L": (-138, 20, -4), "LowerArm.L": (-12, 0, 0),
+                                     "UpperArm.R": (-138, -20, 4), "LowerArm.R": (-12, 0, 0),
                                      "root": (0, 0, 0.08)}))
-    low = flat_feet(merged(slam, {"Spine": (34, 0, 0), "UpperArm.L": (-45, 20, -4), "UpperArm.R": (-45, -20, 4)}))
+    low = flat_feet(merged(slam, {"Spine": (34, 0, 0), "UpperArm.L": (-80, 20, -4), "UpperArm.R": (-80, -20, 4),
+                                  "LowerArm.L": (-30, 0, 0), "LowerArm.R": (-30, 0, 0)}))
     keys = [(0.0, CROUCH), (0.22, raised), (0.35, slam), (0.48, low), (0.6, low),
             (0.8, flat_feet(merged(CROUCH, {"Spine": (10, 0, 0)}))), (1.0, STAND)]
     return Clip("SneakAttack", 1.0, keys, markers={"strike": 0.35, "recover": 0.6})
@@ -251,11 +254,11 @@ def take_down():
 
 def super_move():
     """A left hook, a right front kick and a right uppercut, each blow on its own window."""
-    hook_wind = flat_feet(merged(GUARD, {"Hips": (0, 30, 0), "Spine": (6, 10, 0), "Chest": (6, 10, 0),
-                                         "UpperArm.L": (-70, -30, -40), "LowerArm.L": (-90, 0, 0)}))
-    hook = flat_feet(merged(GUARD, {"Hips": (0, -14, 0), "Spine": (10, -24, 0), "Chest": (8, -24, 0),
-                                    "Neck": (-8, 20, 0), "Head": (-4, 10, 0),
-                                    "UpperArm.L": (-88, 50, -30), "LowerArm.L": (-80, 30, 0),
+    hook_wind = flat_feet(merged(GUARD, {"Hips": (0, -6, 0), "Spine": (6, -14, 0), "Chest": (6, -12, 0),
+                                         "UpperArm.L": (-45, 0, -75), "LowerArm.L": (-95, 0, 0)}))
+    hook = flat_feet(merged(GUARD, {"Hips": (0, 16, 0), "Spine": (10, 22, 0), "Chest": (8, 22, 0),
+                                    "Neck": (-8, -20, 0), "Head": (-4, -10, 0),
+                                    "UpperArm.L": (-88, 0, -25), "LowerArm.L": (-70, 0, 0),
                                     "UpperLeg.L": (-24, -6, -6), "UpperLeg.R": (16, -6, 8), "root": (0, 0, 0.08)}))
     front_kick = kick("", 1.0, 0.3, 0.5, markers=False)
     crouch = flat_feet(merged(GUARD, {"Spine": (16, -10, 0), "UpperArm.R": (-10, 10, 16), "LowerArm.R": (-110, 0, 0),
@@ -265,7 +268,7 @@ def super_move():
                                         "Neck": (6, 10, 0), "UpperArm.R": (-150, -10, 6), "LowerArm.R": (-60, 0, 0),
                                         "UpperLeg.L": (-14, -10, -6), "LowerLeg.L": (6, 0, 0),
                                         "UpperLeg.R": (8, -10, 8), "LowerLeg.R": (4, 0, 0), "Foot.R": (-10, 0, 0),
-                                        "root": (0, 0.04, 0.1)}))
+                                        "root": (0, 0.02, 0.1)}))
     keys = [(0.0, GUARD), (0.14, hook_wind), (0.24, hook), (0.4, hook), (0.56, GUARD)]
     # The kick's chamber, blow, hold and re-chamber, on the combo's second window.
     keys += list(zip((0.64, 0.72, 0.84, 0.92), (p for _, p in front_kick.keys[2:6])))
@@ -408,17 +411,29 @@ def baton_swing():
     """Raised high behind the shoulder, brought down and across, followed through low."""
     wind = flat_feet(merged(GUARD, {"Hips": (0, 30, 0), "Spine": (-4, 16, 0), "Chest": (-6, 14, 0),
                                     "UpperArm.R": (-150, 30, 40), "LowerArm.R": (-80, 0, 0), "Hand.R": (30, 0, 0)}))
-    strike = flat_feet(merged(GUARD, {"Hips": (0, -10, 0), "Spine": (16, -20, 0), "Chest": (12, -20, 0),
-                                      "Neck": (-10, 16, 0), "UpperArm.R": (-95, -20, 10), "LowerArm.R": (-10, 0, 0),
+    strike = flat_feet(merged(GUARD, {"Hips": (0, -4, 0), "Spine": (16, -8, 0), "Chest": (12, -8, 0),
+                                      "Neck": (-10, 8, 0), "UpperArm.R": (-108, 0, 10), "LowerArm.R": (-8, 0, 0),
                                       "Hand.R": (20, 0, 0), "UpperLeg.L": (-28, -10, -6), "LowerLeg.L": (20, 0, 0),
                                       "root": (0, 0, 0.08)}))
-    through = flat_feet(merged(strike, {"Spine": (22, -30, 0), "Chest": (16, -26, 0), "UpperArm.R": (-45, -50, -10),
-                                        "LowerArm.R": (-10, 0, 0), "Hand.R": (40, 0, 0)}))
-    keys = [(0.0, GUARD), (0.22, wind), (0.35, strike), (0.48, through), (0.6, through), (0.82, GUARD), (1.0, GUARD)]
+    through = flat_feet(merged(strike, {"Spine": (22, -30, 0), "Chest": (16, -26, 0), "UpperArm.R": (-60, -45, -10),
+                                        "LowerArm.R": (-20, 0, 0), "Hand.R": (40, 0, 0)}))
+    keys = [(0.0, GUARD), (0.2, wind), (0.35, strike), (0.48, through), (0.6, through), (0.82, GUARD), (1.0, GUARD)]
     return Clip("BatSwing", 1.0, keys, markers={"strike": 0.35, "recover": 0.6})
 
 
+def body_points():
+    """Every third corner of the inmate's mesh, on the bone that carries it most."""
+    body = person(cast()["Inmate"])
+    joints = rest_positions(body.build)
+    points = []
+    for position, skin in list(zip(body.mesh.positions, body.mesh.skins))[::3]:
+        bone = max(skin, key=lambda bw: bw[1])[0]
+        points.append((bone, sub(position, joints[bone])))
+    return points
+
+
 def all_clips():
+    Clip.body_points = body_points()
     return [
         idle(),
         fighting_idle(),

@@ -3,7 +3,7 @@ hips lowered or raised so that the feet stay on the floor."""
 
 import math
 
-from rig import SIDES, lowest_body, lowest_sole, quat_euler, world_pose
+from rig import SIDES, add, lowest_sole, quat_euler, rotate, world_pose
 
 RATE = 30
 
@@ -46,13 +46,20 @@ def catmull_rom(p0, p1, p2, p3, t):
     return 0.5 * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (3 * p1 - p0 - 3 * p2 + p3) * t3)
 
 
+def lowest_point(placed, points):
+    """The lowest of points given as (bone, offset from the bone in the rest pose)."""
+    return min(add(placed[bone][0], rotate(placed[bone][1], offset))[1] for bone, offset in points)
+
+
 class Clip:
     """`keys` is a list of (seconds, pose); a pose maps bone names to (pitch, yaw, roll) degrees
     and "root" to the hips' offset. Bones a key leaves out take their value from `base`.
 
     `ground`: "plant" keeps the lowest sole on the floor (the root's height lifts the body
     above it), "floor" only keeps the body from sinking below the floor, "none" leaves the hips
-    where the keys put them."""
+    where the keys put them. The body's surface is `body_points`, set before clips are sampled."""
+
+    body_points = []
 
     def __init__(self, name, duration, keys, loop=False, base=None, markers=None, ground="plant"):
         self.name = name
@@ -121,7 +128,7 @@ class Clip:
             root = (root[0], root[1] - lowest_sole(placed), root[2])
         elif self.ground == "floor":
             placed = world_pose(rotations, root, build)
-            root = (root[0], root[1] - min(lowest_body(placed), 0.0), root[2])
+            root = (root[0], root[1] - min(lowest_point(placed, self.body_points), 0.0), root[2])
         return rotations, root
 
 

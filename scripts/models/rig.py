@@ -129,15 +129,3 @@ def lowest_sole(placed):
             y = add(at, rotate(turn, corner))[1]
             lowest = y if lowest is None else min(lowest, y)
     return lowest
-
-
-# Points that stop a body lying on the floor from sinking into it.
-BODY_POINTS = ("Hips", "Spine", "Chest", "Neck", "Head", "Hand.L", "Hand.R", "LowerArm.L", "LowerArm.R",
-               "LowerLeg.L", "LowerLeg.R")
-
-
-def lowest_body(placed):
-    lowest = lowest_sole(placed)
-    for name in BODY_POINTS:
-        lowest = min(lowest, placed[name][0][1] - 0.09)
-    return lowest
