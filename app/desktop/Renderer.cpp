@@ -18,7 +18,7 @@ namespace hg::app::desktop {
 
 namespace {
 
-constexpr int shadow_size = 2048;
+constexpr int shadow_size = 1024;
 // Half the width of the square around the camera's focus that casts shadows.
 constexpr float shadow_reach = 22.0f;
 const glm::vec3 towards_sun = glm::normalize(glm::vec3{0.45f, 1.0f, 0.3f});
@@ -27,7 +27,8 @@ const glm::vec3 towards_sun = glm::normalize(glm::vec3{0.45f, 1.0f, 0.3f});
 
 Renderer::Renderer() {
     programs_.shape = link_program(shader::shape_vertex, shader::lit_fragment);
-    programs_.skinned = link_program(shader::skinned_vertex, shader::lit_fragment);
+    programs_.floor = link_program(shader::shape_vertex, shader::lit_fragment, "#define TILED\n");
+    programs_.skinned = link_program(shader::skinned_vertex, shader::lit_fragment, "#define TEXTURED\n");
     programs_.shape_depth = link_program(shader::shape_depth_vertex, shader::depth_fragment);
     programs_.skinned_depth = link_program(shader::skinned_depth_vertex, shader::depth_fragment);
     programs_.flat = link_program(shader::flat_vertex, shader::flat_fragment);
@@ -72,8 +73,8 @@ Renderer::~Renderer() {
     glDeleteFramebuffers(1, &shadow_framebuffer_);
     glDeleteTextures(1, &shadow_texture_);
     glDeleteVertexArrays(1, &empty_vertex_array_);
-    for (GLuint program : {programs_.shape, programs_.skinned, programs_.shape_depth, programs_.skinned_depth,
-                           programs_.flat, programs_.sky})
+    for (GLuint program : {programs_.shape, programs_.floor, programs_.skinned, programs_.shape_depth,
+                           programs_.skinned_depth, programs_.flat, programs_.sky})
         glDeleteProgram(program);
 }
 
@@ -138,13 +139,17 @@ void Renderer::draw_shadows(const glm::mat4& light) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glUseProgram(programs_.shape_depth);
     glUniformMatrix4fv(uniform(programs_.shape_depth, "u_light_matrix"), 1, GL_FALSE, glm::value_ptr(light));
     shapes_.draw_shadows();
+    glFrontFace(GL_CCW);
     glUseProgram(programs_.skinned_depth);
     glUniformMatrix4fv(uniform(programs_.skinned_depth, "u_light_matrix"), 1, GL_FALSE,
                        glm::value_ptr(light));
     models_.draw_shadows(programs_.skinned_depth);
+    glDisable(GL_CULL_FACE);
 }
 
 void Renderer::set_lighting(GLuint program, const glm::mat4& light) {
@@ -157,29 +162,37 @@ void Renderer::set_lighting(GLuint program, const glm::mat4& light) {
     glUniform3fv(uniform(program, "u_fog_color"), 1, glm::value_ptr(background_));
     glUniform1f(uniform(program, "u_fog_distance"), far_plane_ * 0.6f);
     glUniform1i(uniform(program, "u_shadow"), 0);
-    glUniform1i(uniform(program, "u_textured"), 0);
 }
 
 // The characters first and the floors last, nearest first within each, so that what hides
 // behind them is never shaded; the sky fills only what nothing covers; see-through shapes go
-// over everything.
+// over everything. Only faces turned to the eye are drawn: the engine's axes mirror OpenGL's,
+// so its shapes turn the other way round on screen from the models, which the reader mirrored
+// once already.
 void Renderer::draw_world(const glm::mat4& light) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadow_texture_);
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     set_lighting(programs_.skinned, light);
     models_.draw(programs_.skinned);
-    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     set_lighting(programs_.shape, light);
-    shapes_.draw(false);
+    shapes_.draw(false, false);
+    set_lighting(programs_.floor, light);
+    shapes_.draw(false, true);
+    glDisable(GL_CULL_FACE);
     draw_sky();
-    glUseProgram(programs_.shape);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    shapes_.draw(true);
+    glUseProgram(programs_.shape);
+    shapes_.draw(true, false);
+    glUseProgram(programs_.floor);
+    shapes_.draw(true, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
 }
 
 void Renderer::draw_vision_cones(engine::Engine& engine) {

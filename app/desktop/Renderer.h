@@ -35,7 +35,7 @@ public:
 
 private:
     struct Programs {
-        GLuint shape = 0, skinned = 0, shape_depth = 0, skinned_depth = 0, flat = 0, sky = 0;
+        GLuint shape = 0, floor = 0, skinned = 0, shape_depth = 0, skinned_depth = 0, flat = 0, sky = 0;
     };
 
     void place_camera(engine::Engine& engine, glm::ivec2 viewport);

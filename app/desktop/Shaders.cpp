@@ -10,10 +10,10 @@ namespace {
 // The shaders keep to what OpenGL ES 3 has too; only the version line differs.
 constexpr const char* version_line = "#version 330 core\n";
 
-GLuint compile(GLenum stage, const char* body) {
+GLuint compile(GLenum stage, const char* defines, const char* body) {
     GLuint shader = glCreateShader(stage);
-    const char* parts[] = {version_line, body};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {version_line, defines, body};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -28,9 +28,10 @@ GLuint compile(GLenum stage, const char* body) {
 
 }  // namespace
 
-GLuint link_program(const char* vertex, const char* fragment) {
+GLuint link_program(const char* vertex, const char* fragment, const char* defines) {
     GLuint program = glCreateProgram();
-    GLuint stages[] = {compile(GL_VERTEX_SHADER, vertex), compile(GL_FRAGMENT_SHADER, fragment)};
+    GLuint stages[] = {compile(GL_VERTEX_SHADER, defines, vertex),
+                       compile(GL_FRAGMENT_SHADER, defines, fragment)};
     for (GLuint stage : stages) glAttachShader(program, stage);
     glLinkProgram(program);
     for (GLuint stage : stages) glDeleteShader(stage);
@@ -109,7 +110,8 @@ void main() {
 )";
 
 // One lookup of a filtered depth comparison gives soft shadow edges cheaply, which matters
-// when every pixel is shaded on the processor.
+// when every pixel is shaded on the processor; so do powers by squaring. Floors draw with
+// TILED, models with TEXTURED.
 const char* const lit_fragment = R"(
 precision highp float;
 uniform vec3 u_towards_sun;
@@ -118,7 +120,6 @@ uniform float u_fog_distance;
 uniform vec3 u_fog_color;
 uniform sampler2DShadow u_shadow;
 uniform sampler2D u_texture;
-uniform bool u_textured;
 in vec3 v_world;
 in vec3 v_normal;
 in vec3 v_light;
@@ -143,15 +144,24 @@ vec3 tiled(vec3 base) {
 
 void main() {
     vec3 n = normalize(v_normal);
-    vec4 color = u_textured ? v_color * texture(u_texture, v_uv) : v_color;
+#ifdef TEXTURED
+    vec4 color = v_color * texture(u_texture, v_uv);
+#else
+    vec4 color = v_color;
+#endif
+#ifdef TILED
     vec3 base = v_tiles > 0.0 ? tiled(color.rgb) : color.rgb;
+#else
+    vec3 base = color.rgb;
+#endif
     vec3 to_eye = normalize(u_eye - v_world);
     float sun = sunlight();
     float diffuse = max(dot(n, u_towards_sun), 0.0) * sun;
     vec3 ambient = mix(vec3(0.20, 0.18, 0.17), vec3(0.40, 0.45, 0.55), 0.5 + 0.5 * n.y);
-    float shine = pow(max(dot(n, normalize(u_towards_sun + to_eye)), 0.0), 32.0) * 0.2 * sun;
-    float rim = pow(1.0 - max(dot(n, to_eye), 0.0), 3.0) * 0.12;
-    vec3 colour = base * (ambient + diffuse * vec3(1.0, 0.95, 0.86) * 0.9) + vec3(shine + rim);
+    float h = max(dot(n, normalize(u_towards_sun + to_eye)), 0.0);
+    h *= h; h *= h; h *= h; h *= h; h *= h;
+    float edge = 1.0 - max(dot(n, to_eye), 0.0);
+    vec3 colour = base * (ambient + diffuse * vec3(1.0, 0.95, 0.86) * 0.9) + vec3(h * 0.2 * sun + edge * edge * edge * 0.12);
     float fog = clamp(length(u_eye - v_world) / u_fog_distance, 0.0, 1.0);
     o_color = vec4(mix(colour, u_fog_color, fog * fog), color.a);
 }

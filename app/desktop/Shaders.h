@@ -4,9 +4,9 @@
 
 namespace hg::app::desktop {
 
-// A linked program of a vertex and a fragment stage; throws with the driver's log when the
-// sources do not compile or link.
-GLuint link_program(const char* vertex, const char* fragment);
+// A linked program of a vertex and a fragment stage, both after the `defines` lines; throws with
+// the driver's log when the sources do not compile or link.
+GLuint link_program(const char* vertex, const char* fragment, const char* defines = "");
 GLint uniform(GLuint program, const char* name);
 
 // Attribute locations the vertex stages below read.

@@ -196,11 +196,14 @@ void ShapeBatches::draw_shadows() {
     for (auto& [key, batch] : capsules_) draw_range(batch, Range::Casters);
 }
 
-// Floors last: most of what stands on them hides part of them.
-void ShapeBatches::draw(bool translucent) {
+void ShapeBatches::draw(bool translucent, bool floors) {
     const Range range = translucent ? Range::Clear : Range::Solid;
+    if (floors) {
+        draw_range(plane_, range);
+        return;
+    }
     for (auto& [key, batch] : capsules_) draw_range(batch, range);
-    for (Batch* batch : {&sphere_, &box_, &plane_}) draw_range(*batch, range);
+    for (Batch* batch : {&sphere_, &box_}) draw_range(*batch, range);
 }
 
 }  // namespace hg::app::desktop

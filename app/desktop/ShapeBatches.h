@@ -35,8 +35,8 @@ public:
 
     // With the depth program bound (its model attribute at location 2).
     void draw_shadows();
-    // With the lit program bound.
-    void draw(bool translucent);
+    // With the lit program bound: the floors (planes, tiled) or everything else.
+    void draw(bool translucent, bool floors);
 
 private:
     struct Instance {

@@ -151,7 +151,6 @@ void SkinnedModels::draw_shadows(GLuint program) {
 
 void SkinnedModels::draw(GLuint program) {
     const GLint model = uniform(program, "u_model");
-    const GLint textured = uniform(program, "u_textured");
     glUniform1i(uniform(program, "u_texture"), 1);
     glActiveTexture(GL_TEXTURE1);
     for (const Posed& posed : posed_) {
@@ -159,11 +158,11 @@ void SkinnedModels::draw(GLuint program) {
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(posed.world));
         send_bones(posed);
         glBindVertexArray(posed.model->vertex_array);
+        // Untextured parts sample a white pixel.
         for (const engine::ModelPart& part : posed.model->model->parts) {
-            const bool has_image = part.image >= 0;
-            glUniform1i(textured, has_image ? 1 : 0);
-            glBindTexture(GL_TEXTURE_2D,
-                          has_image ? posed.model->images[static_cast<std::size_t>(part.image)] : white_);
+            glBindTexture(GL_TEXTURE_2D, part.image >= 0
+                                             ? posed.model->images[static_cast<std::size_t>(part.image)]
+                                             : white_);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.index_count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(part.first_index * sizeof(std::uint32_t)));
         }
