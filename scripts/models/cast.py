@@ -3,8 +3,8 @@
 from body import Body
 from rig import SIDES, Build
 
-BROAD = Build(height=1.03, shoulders=0.24, hips=0.105)
-SLIGHT = Build(height=0.95, shoulders=0.19, hips=0.10, arm=0.97)
+BROAD = Build(height=1.03, shoulders=0.27, hips=0.095)
+SLIGHT = Build(height=0.95, shoulders=0.215, hips=0.085, arm=0.97)
 STANDARD = Build()
 
 SKIN_LIGHT = (0.93, 0.76, 0.62)
@@ -56,41 +56,25 @@ def legs(b, look):
     for side, sign in SIDES:
         thigh, shin, foot = "UpperLeg." + side, "LowerLeg." + side, "Foot." + side
         knee = [(thigh, 0.5), (shin, 0.5)]
-        b.limb(b.at(thigh, (0, 0.06, 0)), b.at(shin), 0.088, 0.066, look.pants, thigh, knee)
-        b.limb(b.at(shin), b.at(foot, (0, 0.03, 0)), 0.066, 0.05, look.pants, knee, shin)
-        b.box(b.at(foot, (0, -0.045, 0.055)), (0.115, 0.09, 0.25), look.shoes, foot)
-        b.box(b.at(foot, (0, -0.072, 0.055)), (0.12, 0.02, 0.26), shade(look.shoes, 0.6), foot)
+        b.limb(b.at(thigh, (0, 0.06, 0)), b.at(shin), 0.08, 0.06, look.pants, thigh, knee)
+        b.limb(b.at(shin), b.at(foot, (0, 0.03, 0)), 0.06, 0.047, look.pants, knee, shin)
+        b.box(b.at(foot, (0, -0.045, 0.055)), (0.105, 0.09, 0.25), look.shoes, foot)
+        b.box(b.at(foot, (0, -0.072, 0.055)), (0.11, 0.02, 0.26), shade(look.shoes, 0.6), foot)
 
 
 def torso(b, look):
     h = b.build.height
-    w = b.build.shoulders / 0.22
-    b.tube([(b.at("Hips", (0, -0.14 * h, 0)), 0.15 * w, 0.1, "Hips"),
-            (b.at("Hips", (0, 0.03 * h, 0)), 0.148 * w, 0.105, [("Hips", 0.5), ("Spine", 0.5)])],
+    w = b.build.shoulders / 0.25
+    b.tube([(b.at("Hips", (0, -0.13 * h, 0)), 0.16 * w, 0.1, "Hips"),
+            (b.at("Hips", (0, 0.03 * h, 0)), 0.155 * w, 0.105, [("Hips", 0.5), ("Spine", 0.5)])],
            look.pants, caps=(True, False))
-    rings = [(b.at("Hips", (0, 0.02 * h, 0)), 0.146 * w, 0.104, [("Hips", 0.5), ("Spine", 0.5)]),
-             (b.at("Spine", (0, 0.08 * h, 0)), 0.148 * w, 0.11, "Spine"),
-             (b.at("Chest", (0, 0.04 * h, 0)), 0.168 * w, 0.122, [("Spine", 0.3), ("Chest", 0.7)]),
-             (b.at("Chest", (0, 0.16 * h, 0)), 0.158 * w, 0.105, "Chest"),
-             (b.at("Chest", (0, 0.21 * h, 0)), 0.085 * w, 0.07, "Chest")]
+    # Waist, belly, chest, the line of the shoulders, the collar.
+    rings = [(b.at("Hips", (0, 0.02 * h, 0)), 0.152 * w, 0.104, [("Hips", 0.5), ("Spine", 0.5)]),
+             (b.at("Spine", (0, 0.08 * h, 0)), 0.158 * w, 0.112, "Spine"),
+             (b.at("Chest", (0, 0.04 * h, 0)), 0.185 * w, 0.125, [("Spine", 0.3), ("Chest", 0.7)]),
+             (b.at("Chest", (0, 0.15 * h, 0)), 0.2 * w, 0.112, "Chest"),
+             (b.at("Chest", (0, 0.205 * h, 0)), 0.11 * w, 0.075, "Chest")]
     b.tube(rings, look.shirt, caps=(False, True))
-    if look.vest:
-        vest = [(c, rx + 0.012, rz + 0.012, wt) for c, rx, rz, wt in rings[1:4]]
-        b.tube(vest, look.vest, caps=(False, False))
-    if look.belt:
-        b.tube([(b.at("Hips", (0, 0.035 * h, 0)), 0.156 * w, 0.112, "Hips"),
-                (b.at("Hips", (0, -0.01 * h, 0)), 0.156 * w, 0.112, "Hips")], look.belt, caps=(False, False))
-        b.box(b.at("Hips", (0, 0.012 * h, 0.112)), (0.05, 0.04, 0.012), GOLD, "Hips")
-    if look.badge:
-        b.box(b.at("Chest", (-0.07, 0.08 * h, 0.125)), (0.04, 0.05, 0.012), GOLD, "Chest")
-    if look.collar:
-        b.box(b.at("Chest", (0, 0.185 * h, 0.065)), (0.1, 0.05, 0.03), look.collar, "Chest", turn=(-25, 0, 0))
-    if look.back_patch:
-        b.box(b.at("Chest", (0, 0.08 * h, -0.118)), (0.16, 0.12, 0.012), look.back_patch, "Chest")
-    if look.skirt:
-        skirt(b, look)
-
-
 def skirt(b, look):
     def thigh_weights(offset):
         side = "UpperLeg.L" if offset[0] < 0 else "UpperLeg.R"
@@ -107,8 +91,8 @@ def arms(b, look):
         upper, lower, hand = "UpperArm." + side, "LowerArm." + side, "Hand." + side
         elbow = [(upper, 0.5), (lower, 0.5)]
         sleeve = look.shirt if look.sleeves != "none" else look.skin
-        b.ellipsoid(b.at(upper, (sign * 0.005, 0.0, 0)), (0.072, 0.068, 0.07), sleeve, upper, rings=5, segments=8)
-        b.limb(b.at(upper), b.at(lower), 0.06, 0.05, sleeve, upper, elbow)
+        b.ellipsoid(b.at(upper, (sign * -0.008, -0.01, 0)), (0.068, 0.07, 0.068), sleeve, upper, rings=6, segments=10)
+        b.limb(b.at(upper), b.at(lower), 0.058, 0.049, sleeve, upper, elbow)
         forearm = look.shirt if look.sleeves == "long" else look.skin
         b.limb(b.at(lower), b.at(hand, (0, 0.02, 0)), 0.05, 0.041, forearm, elbow, lower)
         b.box(b.at(hand, (0, -0.05, 0.008)), (0.078, 0.105, 0.092), look.hands, hand)
@@ -120,7 +104,7 @@ def arms(b, look):
 
 def head(b, look):
     h = b.build.height
-    b.limb(b.at("Chest", (0, 0.19 * h, 0)), b.at("Head", (0, 0.05, 0)), 0.052, 0.048, look.skin, "Neck",
+    b.limb(b.at("Chest", (0, 0.18 * h, 0)), b.at("Head", (0, 0.05, 0)), 0.058, 0.054, look.skin, "Neck",
            [("Neck", 0.4), ("Head", 0.6)])
     center = b.at("Head", (0, 0.115, 0.01))
     b.ellipsoid(center, (0.112, 0.132, 0.122), look.skin, "Head", rings=7, segments=12)

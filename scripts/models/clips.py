@@ -422,11 +422,11 @@ def baton_swing():
 
 
 def body_points():
-    """Every third corner of the inmate's mesh, on the bone that carries it most."""
+    """Every corner of the inmate's mesh, on the bone that carries it most."""
     body = person(cast()["Inmate"])
     joints = rest_positions(body.build)
     points = []
-    for position, skin in list(zip(body.mesh.positions, body.mesh.skins))[::3]:
+    for position, skin in zip(body.mesh.positions, body.mesh.skins):
         bone = max(skin, key=lambda bw: bw[1])[0]
         points.append((bone, sub(position, joints[bone])))
     return points

@@ -66,7 +66,7 @@ IDENTITY = (0.0, 0.0, 0.0, 1.0)
 class Build:
     """Body proportions: the rig's bone offsets follow from them."""
 
-    def __init__(self, height=1.0, shoulders=0.22, hips=0.10, arm=1.0):
+    def __init__(self, height=1.0, shoulders=0.25, hips=0.09, arm=1.0):
         self.height = height
         self.shoulders = shoulders
         self.hips = hips
