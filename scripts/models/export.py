@@ -98,6 +98,7 @@ def clip_file(build, clips):
     doc.add("scenes", {"nodes": [index["Hips"]]})
     doc.json["scene"] = 0
     hips_rest = dict((name, offset) for name, _, offset in bones(build))["Hips"]
+    doc.pack()
     for clip in clips:
         add_clip(doc, index, build, hips_rest, clip)
     return doc.glb()
@@ -107,10 +108,15 @@ def add_clip(doc, index, build, hips_rest, clip):
     times = clip.sample_times()
     poses = [clip.pose_at(t, build) for t in times]
     time_accessor = doc.accessor(times, "SCALAR", bounds=True)
+    start_accessor = None
     samplers, channels = [], []
 
-    def channel(node, path, values, kind):
-        samplers.append({"input": time_accessor, "output": doc.accessor(values, kind), "interpolation": "LINEAR"})
+    def channel(node, path, values, kind, still=False):
+        nonlocal start_accessor
+        if still and start_accessor is None:
+            start_accessor = doc.accessor([0.0], "SCALAR", bounds=True)
+        samplers.append({"input": start_accessor if still else time_accessor, "output": doc.accessor(values, kind),
+                         "interpolation": "LINEAR"})
         channels.append({"sampler": len(samplers) - 1, "target": {"node": node, "path": path}})
 
     for bone, _, _ in bones(build):
@@ -124,6 +130,9 @@ def add_clip(doc, index, build, hips_rest, clip):
                 q = tuple(-v for v in q)  # the same turn, kept on the near side of the last
             values += q
             previous = q
+        if all(abs(v - w) < 1e-6 for v, w in zip(values, values[4:] + values[:4])):
+            channel(index[bone], "rotation", values[:4], "VEC4", still=True)  # held: one key
+            continue
         channel(index[bone], "rotation", values, "VEC4")
     hips = []
     for _, root in poses:

@@ -24,6 +24,7 @@ class Document:
     def __init__(self):
         self.json = {"asset": {"version": "2.0", "generator": "hollowgate scripts/make-models"}}
         self.binary = bytearray()
+        self.packing = None  # the buffer view that accessors are packed into, if any
 
     def _list(self, name):
         return self.json.setdefault(name, [])
@@ -42,12 +43,18 @@ class Document:
         data = struct.pack("<%d%s" % (len(values), fmt), *values)
         while len(self.binary) % 4:
             self.binary.append(0)
-        view = {"buffer": 0, "byteOffset": len(self.binary), "byteLength": len(data)}
-        if target is not None:
-            view["target"] = target
+        accessor = {"componentType": component, "count": count, "type": kind}
+        if self.packing is not None:
+            view = self.json["bufferViews"][self.packing]
+            accessor["bufferView"] = self.packing
+            accessor["byteOffset"] = len(self.binary) - view["byteOffset"]
+            view["byteLength"] = accessor["byteOffset"] + len(data)
+        else:
+            view = {"buffer": 0, "byteOffset": len(self.binary), "byteLength": len(data)}
+            if target is not None:
+                view["target"] = target
+            accessor["bufferView"] = self.add("bufferViews", view)
         self.binary += data
-        accessor = {"bufferView": self.add("bufferViews", view), "componentType": component,
-                    "count": count, "type": kind}
         if normalized:
             accessor["normalized"] = True
         if bounds:
@@ -55,6 +62,12 @@ class Document:
             accessor["min"] = [min(values[i::n]) for i in range(n)]
             accessor["max"] = [max(values[i::n]) for i in range(n)]
         return self.add("accessors", accessor)
+
+    def pack(self):
+        """Accessors from now on share one buffer view, which keeps the file's index short."""
+        while len(self.binary) % 4:
+            self.binary.append(0)
+        self.packing = self.add("bufferViews", {"buffer": 0, "byteOffset": len(self.binary), "byteLength": 0})
 
     def glb(self):
         while len(self.binary) % 4:
