@@ -34,11 +34,12 @@ CROUCH = flat_feet({
     "UpperLeg.R": (-35, 0, 8), "LowerLeg.R": (70, 0, 0),
 })
 
-# Arms out front at shoulder height, the gun hand straight, the other cupping it.
+# Arms out front at chest height, where the gun is held: the gun hand straight, the other
+# cupping it.
 AIM = {
     "Spine": (2, -8, 0), "Chest": (0, -6, 0), "Neck": (0, 10, 0), "Head": (2, 4, 0),
-    "UpperArm.R": (-88, -8, 4), "LowerArm.R": (-4, 0, 0), "Hand.R": (0, 0, 0),
-    "UpperArm.L": (-80, 30, -10), "LowerArm.L": (-40, 40, 0), "Hand.L": (0, 0, 0),
+    "UpperArm.R": (-72, -8, 4), "LowerArm.R": (-4, 0, 0), "Hand.R": (0, 0, 0),
+    "UpperArm.L": (-66, 30, -10), "LowerArm.L": (-40, 40, 0), "Hand.L": (0, 0, 0),
     "UpperLeg.L": (-10, 0, -5), "LowerLeg.L": (8, 0, 0),
     "UpperLeg.R": (8, 0, 6), "LowerLeg.R": (8, 0, 0),
 }
@@ -383,8 +384,8 @@ def victory():
 
 
 def aim_and_fire(name, length, shots, loop):
-    recoil = merged(AIM, {"UpperArm.R": (-100, -8, 4), "LowerArm.R": (-20, 0, 0), "Hand.R": (-20, 0, 0),
-                          "UpperArm.L": (-90, 30, -10), "Chest": (-4, -6, 0), "Head": (-2, 4, 0)})
+    recoil = merged(AIM, {"UpperArm.R": (-84, -8, 4), "LowerArm.R": (-20, 0, 0), "Hand.R": (-20, 0, 0),
+                          "UpperArm.L": (-76, 30, -10), "Chest": (-4, -6, 0), "Head": (-2, 4, 0)})
     keys = []
     for shot in shots:
         keys += [(shot, recoil), (shot + 0.1, AIM)]
