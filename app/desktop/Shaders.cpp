@@ -10,6 +10,15 @@ namespace {
 // The shaders keep to what OpenGL ES 3 has too; only the version line differs.
 constexpr const char* version_line = "#version 330 core\n";
 
+// Throws with the driver's log of a shader or program that failed.
+template <class ReadLog>
+void check(GLint ok, const char* what, ReadLog read_log) {
+    if (ok) return;
+    char log[2048] = {};
+    read_log(static_cast<GLsizei>(sizeof log), log);
+    throw std::runtime_error(std::string{what} + log);
+}
+
 GLuint compile(GLenum stage, const char* defines, const char* body) {
     GLuint shader = glCreateShader(stage);
     const char* parts[] = {version_line, defines, body};
@@ -17,12 +26,10 @@ GLuint compile(GLenum stage, const char* defines, const char* body) {
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    check(ok, "shader does not compile: ", [&](GLsizei size, char* log) {
+        glGetShaderInfoLog(shader, size, nullptr, log);
         glDeleteShader(shader);
-        throw std::runtime_error(std::string{"shader does not compile: "} + log);
-    }
+    });
     return shader;
 }
 
@@ -37,12 +44,10 @@ GLuint link_program(const char* vertex, const char* fragment, const char* define
     for (GLuint stage : stages) glDeleteShader(stage);
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    check(ok, "shaders do not link: ", [&](GLsizei size, char* log) {
+        glGetProgramInfoLog(program, size, nullptr, log);
         glDeleteProgram(program);
-        throw std::runtime_error(std::string{"shaders do not link: "} + log);
-    }
+    });
     return program;
 }
 

@@ -19,16 +19,14 @@ using engine::AnimatorState;
 using engine::AnimatorTransition;
 using engine::Condition;
 
+constexpr auto at_marker = &AnimationEvent::at_marker;
+
 struct AttackClip {
     const char* trigger;
     const char* state;
     const char* clip;
     std::vector<AnimationEvent> events;
 };
-
-AnimationEvent at_marker(const char* marker, const char* handler) {
-    return {.handler = handler, .marker = marker};
-}
 
 // The weapon is armed from the clip's "strike" to its "recover", while the blow lands. The shot
 // carries no window: the gun fires for as long as the burst lasts. No clip steers the agent, so

@@ -19,6 +19,8 @@ using engine::AnimatorState;
 using engine::AnimatorTransition;
 using engine::Condition;
 
+constexpr auto at_marker = &AnimationEvent::at_marker;
+
 constexpr int super_move = 3;
 
 // Each attack plays its clip, whose length is the state's. The weapon windows open and close
@@ -32,10 +34,6 @@ struct AttackClip {
     std::vector<AnimationEvent> events;
     const char* layered_from = nullptr;
 };
-
-AnimationEvent at_marker(const char* marker, const char* handler) {
-    return {.handler = handler, .marker = marker};
-}
 
 std::vector<AttackClip> attack_clips() {
     return {
@@ -138,10 +136,14 @@ void add_hit_entries(AnimatorController& controller, const char* from) {
 void add_states(AnimatorController& controller) {
     using namespace inmate_anim;
     controller.use_clips(character_clips());
-    controller.add_state(looping(Idle, "Idle"));
+    // Sneaking, the inmate stands and walks crouched.
+    const Condition sneaking = Condition::float_greater("SneakMode", 0.5f);
+    AnimatorState idle = looping(Idle, "Idle");
+    idle.clip_variants = {{sneaking, "SneakIdle"}};
+    controller.add_state(std::move(idle));
     controller.add_state(looping(Aim, "GunAim"));
     AnimatorState walk = looping(Walk, "Walk", walk_speed);
-    walk.clip_variants = {{Condition::float_greater("SneakMode", 0.5f), "SneakWalk"}};
+    walk.clip_variants = {{sneaking, "SneakWalk"}};
     controller.add_state(std::move(walk));
     controller.add_state(looping(Run, "Run", run_speed));
     for (AttackClip& clip : attack_clips()) {

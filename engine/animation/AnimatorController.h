@@ -23,6 +23,10 @@ struct AnimationEvent {
     // A marker of the state's clip that gives the time instead, so the blow's event fires on the
     // frame where the clip lands it.
     std::string marker;
+
+    static AnimationEvent at_marker(std::string marker, std::string handler) {
+        return {.handler = std::move(handler), .marker = std::move(marker)};
+    }
 };
 
 struct Condition {

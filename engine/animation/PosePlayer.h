@@ -20,10 +20,10 @@ public:
     // model stands in its rest pose.
     const std::vector<glm::mat4>& skin(const Model& model, Animator* animator);
 
+private:
     // The rig's pose of a look: the body's clip, then the part's clip on its bones.
     static void sample(const Animator::Look& look, const Skeleton& rig, Pose& pose, Pose& scratch);
 
-private:
     void bind(const Model& model, const AnimationClips& clips);
     void fade(const Animator::Look& look);
     void retarget(const Model& model, const AnimationClips& clips);
