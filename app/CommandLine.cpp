@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -14,7 +16,8 @@ namespace {
 constexpr const char* usage =
     "usage: hollowgate [--headless] [--data-dir DIR] [--assets-dir DIR] [--seed N] [--seconds S] "
     "[--screenshot FILE] "
-    "[--stats] [--mode escape|riot|survival --level N] [--autoplay] [--dump-settings] [--check-assets]";
+    "[--stats] [--mode escape|riot|survival --level N] [--autoplay] [--no-adverts] [--dump-settings] "
+    "[--check-assets]";
 
 using GameMode = Constants::GAME_MODE;
 
@@ -43,25 +46,45 @@ int bad_command_line(std::ostream& err, const std::string& what) {
     return 2;
 }
 
-void describe(CLI::App& cli, Options& options, std::string& mode_name) {
+// What the command line gives as text, before it is checked.
+struct Texts {
+    std::string mode;
+    std::optional<std::string> seconds;
+    std::optional<std::string> seed;
+};
+
+template <class Number>
+std::optional<Number> whole_text_as(const std::string& text) {
+    Number value{};
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> seconds_from(const std::string& text) {
+    const auto seconds = whole_text_as<double>(text);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0) return std::nullopt;
+    return seconds;
+}
+
+void describe(CLI::App& cli, Options& options, Texts& texts) {
     auto* headless = cli.add_flag("--headless", options.headless,
                                   "Run without a window at 60 simulated frames per second");
     cli.add_option("--data-dir", options.data_dir, "Folder of the stored settings and the log");
     cli.add_option("--assets-dir", options.assets_dir, "Folder of the level definitions and mission records")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--seconds", options.seconds,
-                   "Seconds to run: simulated when headless, real in the window")
-        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", texts.seconds, "Seconds to run: simulated when headless, real in the window");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window when the run ends")
         ->excludes(headless);
     cli.add_flag("--stats", options.stats, "Show frame, simulation and draw times (F3 in the window)");
     // Engine test scenes are for checking the front end, not for players.
-    cli.add_option("--seed", options.seed, "Seed of the random generator");
-    auto* mode = cli.add_option("--mode", mode_name, "Start straight in a level of this mode")
+    cli.add_option("--seed", texts.seed, "Seed of the random generator, 0 to 18446744073709551615");
+    auto* mode = cli.add_option("--mode", texts.mode, "Start straight in a level of this mode")
                      ->check(CLI::IsMember(mode_names));
     cli.add_option("--level", options.level, "The level to start in (with --mode; 1 when left out)")
         ->needs(mode);
     cli.add_flag("--autoplay", options.autoplay, "Let the autopilot play the level")->needs(mode);
+    cli.add_flag("--no-adverts", options.no_adverts, "Run with an advert service that has no advert to show");
     cli.add_flag("--dump-settings", options.dump_settings, "Print every stored setting and exit");
     cli.add_flag("--check-assets", options.check_assets,
                  "Check every level definition and mission record and exit");
@@ -72,9 +95,9 @@ void describe(CLI::App& cli, Options& options, std::string& mode_name) {
 ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
                                      std::ostream& err) {
     Options options;
-    std::string mode_name;
+    Texts texts;
     CLI::App cli{"Hollow Gate", "hollowgate"};
-    describe(cli, options, mode_name);
+    describe(cli, options, texts);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -83,7 +106,13 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     } catch (const CLI::ParseError& failure) {
         return bad_command_line(err, failure.what());
     }
-    if (!mode_name.empty()) options.mode = mode_names.at(mode_name);
+    if (texts.seconds && !(options.seconds = seconds_from(*texts.seconds)))
+        return bad_command_line(err,
+                                "--seconds " + *texts.seconds + ": seconds are a finite number, 0 or more");
+    if (texts.seed && !(options.seed = whole_text_as<std::uint64_t>(*texts.seed)))
+        return bad_command_line(err, "--seed " + *texts.seed + ": a seed is a whole number from 0 to " +
+                                         std::to_string(std::numeric_limits<std::uint64_t>::max()));
+    if (!texts.mode.empty()) options.mode = mode_names.at(texts.mode);
     if (options.mode && (options.level < 1 || options.level > last_level(*options.mode)))
         return bad_command_line(
             err, "--level " + std::to_string(options.level) + ": " + level_range(*options.mode));

@@ -1,15 +1,19 @@
 #include "app/HeadlessRunner.h"
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <optional>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "app/AssetChecker.h"
 #include "app/Autopilot.h"
+#include "app/DataFolder.h"
 #include "app/LevelRun.h"
 #include "app/desktop/DesktopRunner.h"
+#include "app/desktop/PlatformServices.h"
 #include "app/desktop/Window.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/Engine.h"
@@ -26,6 +30,11 @@ std::atomic<bool> stop_requested{false};
 void request_stop(int) { stop_requested = true; }
 
 std::filesystem::path settings_file(const Options& options) { return options.data_dir / "settings.db"; }
+
+// A run that would never end by itself idles in real time instead of spinning a core.
+bool runs_in_real_time(const Options& options) { return !options.seconds && !options.mode; }
+
+constexpr const char* real_time_note = "in real time until Ctrl+C or SIGTERM stops it";
 
 std::string format_value(const engine::SettingsStore::Value& value) {
     return std::visit(
@@ -53,8 +62,11 @@ bool prepare_data_dir(const Options& options) {
     return true;
 }
 
+void sleep_for_seconds(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 int run_windowed(desktop::Window& window, const Options& options, std::ostream& err) {
-    if (!prepare_data_dir(options)) return 1;
     // A screenshot is of simulated time, so it shows the same moment on any machine.
     std::unique_ptr<engine::Clock> clock;
     if (options.screenshot.empty()) clock = std::make_unique<engine::SystemClock>();
@@ -72,6 +84,14 @@ int run_windowed(desktop::Window& window, const Options& options, std::ostream& 
 
 }  // namespace
 
+RealTimePacing::RealTimePacing(const engine::Clock& wall, std::function<void(double)> sleep)
+    : wall_(wall), sleep_(std::move(sleep)), start_(wall.seconds()) {}
+
+void RealTimePacing::wait_for(double simulated_seconds) {
+    const double ahead = simulated_seconds - (wall_.seconds() - start_);
+    if (ahead > 0.0) sleep_(ahead);
+}
+
 int dump_settings(const Options& options, std::ostream& out) {
     if (!prepare_data_dir(options)) return 1;
     engine::SettingsStore store{settings_file(options)};
@@ -80,9 +100,9 @@ int dump_settings(const Options& options, std::ostream& out) {
 }
 
 int run_headless(const Options& options, std::ostream& out) {
-    if (!prepare_data_dir(options)) return 1;
     engine::Engine engine{
         {.settings_file = settings_file(options), .assets_dir = options.assets_dir, .seed = options.seed}};
+    desktop::install_headless_services(engine, options);
     content::register_game_scenes(engine.scenes());
     engine.on_scene_loaded = [&](const std::string& scene) {
         out << fmt::format("scene \"{}\" at {:.3f}s", scene, engine.time().real_time()) << std::endl;
@@ -100,8 +120,13 @@ int run_headless(const Options& options, std::ostream& out) {
     }
     LevelOutcomeWatch outcomes;
     auto& clock = *engine.manual_clock();
+    const engine::SystemClock wall;
+    std::optional<RealTimePacing> pacing;
+    if (runs_in_real_time(options)) pacing.emplace(wall, sleep_for_seconds);
+    engine::log::info("headless run starts, {}", pacing ? "in real time" : "as fast as it goes");
     while (!stop_requested && !engine.quit_requested() &&
            (!options.seconds || clock.seconds() + frame_seconds * 0.5 < *options.seconds)) {
+        if (pacing) pacing->wait_for(clock.seconds() + frame_seconds);
         if (pilot) pilot->step();
         clock.advance(frame_seconds);
         engine.frame();
@@ -113,6 +138,7 @@ int run_headless(const Options& options, std::ostream& out) {
         }
     }
     engine.quit_application();
+    engine::log::info("headless run ended after {:.3f}s", clock.seconds());
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     return 0;
@@ -124,14 +150,22 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     const Options& options = std::get<Options>(parsed);
     if (options.dump_settings) return dump_settings(options, out);
     if (options.check_assets) return check_assets(options.assets_dir, out);
+    std::string failure;
+    const std::optional<DataFolder> folder = DataFolder::take(options.data_dir, failure);
+    if (!folder) {
+        err << "hollowgate: " << failure << "\n";
+        return 1;
+    }
+    const std::string pace = runs_in_real_time(options) ? std::string{" "} + real_time_note : "";
     if (!options.headless) {
-        std::string failure;
         if (auto window = desktop::Window::open(failure)) return run_windowed(*window, options, err);
         if (!options.screenshot.empty()) {
             err << "hollowgate: no display (" << failure << "), so no screenshot\n";
             return 1;
         }
-        err << "hollowgate: no display (" << failure << "); running the headless game\n";
+        err << "hollowgate: no display (" << failure << "); running the headless game" << pace << "\n";
+    } else if (!pace.empty()) {
+        err << "hollowgate: running the headless game" << pace << "\n";
     }
     return run_headless(options, out);
 }

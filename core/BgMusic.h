@@ -8,6 +8,9 @@ namespace hg {
 // on; every later one stays silent.
 class BgMusic : public engine::Component {
 public:
+    // The tag the HUD finds the music by.
+    static constexpr const char* object_tag = "BackGroundMusic";
+
     static int objectCounts;
     bool mute = false;
 

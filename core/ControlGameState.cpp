@@ -5,8 +5,8 @@
 namespace hg {
 
 namespace {
-void show(engine::SceneObject* panel, bool shown) {
-    if (panel) panel->set_active(shown);
+void show(const engine::Ref<engine::SceneObject>& panel, bool shown) {
+    if (auto* shown_panel = panel.get()) shown_panel->set_active(shown);
 }
 }  // namespace
 

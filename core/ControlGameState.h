@@ -4,11 +4,12 @@
 
 namespace hg {
 
-// Stops the game while the sneak-purchase dialog is up.
+// Stops the game while the sneak-purchase dialog is up. It sits on the dialog's own node, which
+// stays active while the dialog's two panels come and go.
 class ControlGameState : public engine::Component {
 public:
-    engine::SceneObject* purchaseSneak = nullptr;
-    engine::SceneObject* failPurchase = nullptr;
+    engine::Ref<engine::SceneObject> purchaseSneak;
+    engine::Ref<engine::SceneObject> failPurchase;
 
     void PauseGame();
     void Cancel();

@@ -4,6 +4,8 @@
 #include "core/PreferenceManager.h"
 #include "core/SwitchScreenScript.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "services/PlayServicesManager.h"
 #include "services/QelPlumoHandler.h"
 
 namespace hg {
@@ -11,11 +13,7 @@ namespace hg {
 void GameState::awake() {
     register_step("loadGameplayScene", [this] { loadGameplayScene(); });
     auto& settings = engine().settings();
-    if (!PreferenceManager::GetHasBeenThroughGamePlay()) {
-        settings.delete_all();
-        settings.save();
-        PreferenceManager::SetHasBeenThroughGamePlay(true);
-    }
+    if (!PreferenceManager::GetHasBeenThroughGamePlay()) wipe_for_first_run();
     if (!PreferenceManager::getitemBought(3)) {
         Constants::discountedWeaponInfo =
             WeaponInfo{.id = 3, .name = "Metal Bat", .buyingAmount = 20, .discountedbuyingAmount = 10};
@@ -25,6 +23,23 @@ void GameState::awake() {
     engine().input().multi_touch_enabled = true;
     schedule("loadGameplayScene", 0.1);
     object().keep_across_scenes();
+}
+
+// Whatever an earlier installation left is copied aside before it goes; without a copy nothing
+// is wiped, and the next start tries again.
+void GameState::wipe_for_first_run() {
+    auto& settings = engine().settings();
+    if (!settings.file().empty() && !settings.entries().empty()) {
+        const auto copy = settings.keep_copy("before-first-run");
+        if (!copy) {
+            engine::log::warn("the stored settings cannot be copied aside, so the first-run wipe waits");
+            return;
+        }
+        engine::log::info("first run: the stored settings were copied to {} before the wipe", copy->string());
+    }
+    settings.delete_all();
+    settings.save();
+    PreferenceManager::SetHasBeenThroughGamePlay(true);
 }
 
 void GameState::loadGameplayScene() {
@@ -38,6 +53,7 @@ void GameState::loadGameplayScene() {
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
     engine().load_scene(Constants::SceneName::Menu);
     QelPlumoHandler::Instance().ShowOverAllMainMenu();
+    PlayServicesManager::SignIn();
     PreferenceManager::SetCineMaticHasPlayed();
     doneInit = true;
 }

@@ -16,6 +16,9 @@ public:
     void awake() override;
     void on_application_pause(bool paused) override;
     void loadGameplayScene();
+
+private:
+    void wipe_for_first_run();
 };
 
 }  // namespace hg

@@ -11,6 +11,9 @@ namespace hg {
 struct LevelPositionData {
     enum class PositionType { STANDING = 0, STANDINGANGRY = 1 };
 
+    // Both guard template lists of the gameplay scenes hold this many kinds; `prefabID` picks one.
+    static constexpr int guard_kinds = 10;
+
     Marker marker;
     int prefabID = 0;
     PositionType type = PositionType::STANDING;

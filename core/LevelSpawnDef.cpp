@@ -11,6 +11,10 @@ namespace hg {
 namespace {
 constexpr std::array<std::string_view, 5> camera_angle_names{"DEFAULT", "FORWARD", "BACKWARD", "LEFT_RIGHT",
                                                              "RIGHT_LEFT"};
+
+constexpr engine::Range<int> level_durations{1, 3600};
+constexpr engine::Range<float> run_thresholds{0.0f, 1000.0f};
+constexpr std::size_t objects = LevelSpawnDef::max_of_each_level_object;
 }  // namespace
 
 void LevelSpawnDef::WallText::read_fields(engine::AssetReader& reader) {
@@ -40,8 +44,8 @@ void LevelSpawnDef::read_fields(engine::AssetReader& reader) {
     reader.read("playerPosition", playerPosition);
     reader.read("wifePosition", wifePosition);
     reader.read("GirlFriendPosition", GirlFriendPosition);
-    reader.read("positions", positions);
-    reader.read("levelDuration", levelDuration);
+    reader.read("positions", positions, max_guards);
+    reader.read("levelDuration", levelDuration, level_durations);
     reader.read("LevelNumber", LevelNumber);
     reader.read("levelDescription", levelDescription);
     reader.read("Target_Tag", Target_Tag);
@@ -49,7 +53,7 @@ void LevelSpawnDef::read_fields(engine::AssetReader& reader) {
     reader.read("EscapeCheckPint", EscapeCheckPint);
     reader.read("SafeArea", SafeArea);
     reader.read("initaL_check_point", initaL_check_point);
-    reader.read("runThreshold", runThreshold);
+    reader.read("runThreshold", runThreshold, run_thresholds);
     reader.read("initaL_check_pos", initaL_check_pos);
     reader.read("lockedDoor", lockedDoor);
     reader.read("MovingPartnerLevel", MovingPartnerLevel);
@@ -57,22 +61,22 @@ void LevelSpawnDef::read_fields(engine::AssetReader& reader) {
     reader.read("thirdCheckPoint", thirdCheckPoint);
     reader.read("isGasCylinderLevel", isGasCylinderLevel);
     reader.read("ComputerRoomLevel", ComputerRoomLevel);
-    reader.read("CCTVCameraPos", CCTVCameraPos);
+    reader.read("CCTVCameraPos", CCTVCameraPos, objects);
     reader.read("ComputerRoomPos", ComputerRoomPos);
     reader.read("WeaponLevel", WeaponLevel);
     reader.read("CCTVFirstLevel", CCTVFirstLevel);
     reader.read("FirstLaserLevel", FirstLaserLevel);
     reader.read("CameraAngle", CameraAngle, camera_angle_names);
-    reader.read("LaserFencePos", LaserFencePos);
-    reader.read("PopUpDes", PopUpDes);
+    reader.read("LaserFencePos", LaserFencePos, objects);
+    reader.read("PopUpDes", PopUpDes, objects);
     reader.read("CardPosition", CardPosition);
-    reader.read("LockedDoors", LockedDoors);
-    reader.read("Keys", Keys);
-    reader.read("TimeBombs", TimeBombs);
-    reader.read("BlockedDoors", BlockedDoors);
-    reader.read("Gas_Cylinders", Gas_Cylinders);
-    reader.read("GuardDoors", GuardDoors);
-    reader.read("TextOnWall", TextOnWall);
+    reader.read("LockedDoors", LockedDoors, objects);
+    reader.read("Keys", Keys, objects);
+    reader.read("TimeBombs", TimeBombs, objects);
+    reader.read("BlockedDoors", BlockedDoors, objects);
+    reader.read("Gas_Cylinders", Gas_Cylinders, objects);
+    reader.read("GuardDoors", GuardDoors, objects);
+    reader.read("TextOnWall", TextOnWall, objects);
     reader.read("password", password);
     reader.read("RevivePosition", RevivePosition);
     glm::vec3 root_euler_degrees{0.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ struct LevelSpawnDef {
 
         void read_fields(engine::AssetReader& reader);
     };
+
+    // A level asks for at most this many guards, and for at most this many of each reusable
+    // level object (the gameplay scenes hold that many of each).
+    static constexpr std::size_t max_guards = 64;
+    static constexpr std::size_t max_of_each_level_object = 8;
 
     Marker playerPosition;
     std::optional<Marker> wifePosition;

@@ -5,7 +5,7 @@
 namespace hg {
 
 void PetrolPositions::read_fields(engine::AssetReader& reader) {
-    reader.read("PetrolPositionsList", PetrolPositionsList);
+    reader.read("PetrolPositionsList", PetrolPositionsList, max_points);
 }
 
 }  // namespace hg

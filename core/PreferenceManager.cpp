@@ -34,6 +34,16 @@ std::optional<std::int64_t> parse_int64(std::string_view text) {
 
 }  // namespace
 
+engine::SettingsStore::Batch PreferenceManager::batch() { return store().batch(); }
+
+bool PreferenceManager::GetHasBeenThroughGamePlay() {
+    const auto marker = store().get(HOLLOWGATE_GAMEPLAY);
+    if (!marker) return false;
+    if (const auto* number = std::get_if<std::int32_t>(&*marker)) return *number != 0;
+    if (const auto* number = std::get_if<float>(&*marker)) return *number != 0.0f;
+    return true;
+}
+
 int PreferenceManager::read_int(std::string_view key, int fallback) { return store().get_int(key, fallback); }
 
 void PreferenceManager::write_int(std::string_view key, int value) { store().set_int(key, value); }
@@ -136,14 +146,14 @@ void PreferenceManager::upgradeAirGunCapacity(int i, float step) {
 void PreferenceManager::upgrade_stat_level(std::string_view prefix, int i, int step) {
     const std::string key = numbered(prefix, i);
     const int level = read_int(key, 1);
-    if (level <= 9) write_int(key, level + step);
+    if (level <= 9) write_int(key, sum(level, step));
 }
 
 void PreferenceManager::setGameCloseTime() { write_date_text(K_gameclosetime, now()); }
 
 bool PreferenceManager::ShouldShowLeaderboard() {
     const int count = read_int(K_LEADERBOARDCOUNT, 0);
-    write_int(K_LEADERBOARDCOUNT, count + 1);
+    write_int(K_LEADERBOARDCOUNT, sum(count, 1));
     return count < leaderboardShowCount;
 }
 

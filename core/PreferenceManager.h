@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "engine/DateTime.h"
+#include "engine/SettingsStore.h"
 
 namespace hg {
 
@@ -211,25 +215,28 @@ public:
 
     PreferenceManager() = delete;
 
+    // Writes made while the batch lives are stored together or not at all: a reward and the
+    // unlock it pays for, a purchase and its price.
+    [[nodiscard]] static engine::SettingsStore::Batch batch();
+
     // Currencies and experience
     static int getPlayerCash() { return read_int(K_PlayerCash, BASE_CASH); }
     static void setPlayerCash(int cash) { write_int(K_PlayerCash, cash); }
-    static void incrementPlayerCash(int n) { setPlayerCash(getPlayerCash() + n); }
-    static void decrementPlayerCash(int n) { setPlayerCash(getPlayerCash() - n); }
+    static void incrementPlayerCash(int n) { setPlayerCash(sum(getPlayerCash(), n)); }
+    static void decrementPlayerCash(int n) { setPlayerCash(sum(getPlayerCash(), -std::int64_t{n})); }
     static int getPlayerCoins() { return read_int(K_PlayerCoins, BASE_COINS); }
     static void setPlayerCoins(int coins) { write_int(K_PlayerCoins, coins); }
-    static void incrementPlayerCoins(int n) { setPlayerCoins(getPlayerCoins() + n); }
-    static void decrementPlayerCoins(int n) { setPlayerCoins(getPlayerCoins() - n); }
-    // The coins as the in-play, selection and advert readers see them: 0 when never written.
-    static int player_coins_direct() { return read_int(K_PlayerCoins, 0); }
+    static void incrementPlayerCoins(int n) { setPlayerCoins(sum(getPlayerCoins(), n)); }
+    static void decrementPlayerCoins(int n) { setPlayerCoins(sum(getPlayerCoins(), -std::int64_t{n})); }
     static int getXP() { return read_int(K_experience, 0); }
     static void setXP(int xp) { write_int(K_experience, xp); }
+    static void add_xp(int xp) { setXP(sum(getXP(), xp)); }
     static int getPlayeHealth() { return read_int(K_PlayerHealth, BASE_HEALTH); }
     static void setPlayerHealth(int health) { write_int(K_PlayerHealth, health); }
-    static void UpdatePlayerHealth(int n) { setPlayerHealth(getPlayeHealth() + n); }
+    static void UpdatePlayerHealth(int n) { setPlayerHealth(sum(getPlayeHealth(), n)); }
     static int getPlayePower() { return read_int(K_PlayerPower, BASE_POWER); }
     static void setPlayerPower(int power) { write_int(K_PlayerPower, power); }
-    static void UpdatePlayerPower(int n) { setPlayerPower(getPlayePower() + n); }
+    static void UpdatePlayerPower(int n) { setPlayerPower(sum(getPlayePower(), n)); }
     static void setXP_LEVEL(int level) { write_int(K_experienceLEVEL, level); }
     static int getXP_Prev() { return read_int(K_experiencePrevAfter99, -1); }
     static void setXP_Prev(int xp) { write_int(K_experiencePrevAfter99, xp); }
@@ -258,6 +265,7 @@ public:
     static void setLevelNumber(int level) { write_int(K_Level, level); }
     static int getHuntsNumber() { return read_int(K_Hunts, 1); }
     static void setHuntsNumber(int hunts) { write_int(K_Hunts, hunts); }
+    static void add_hunt() { setHuntsNumber(sum(getHuntsNumber(), 1)); }
     static int getRandomLevelNumber() { return read_int(K_RandomLevel, 1); }
     static void setRandomLevelNumber(int level) { write_int(K_RandomLevel, level); }
     static int getSpecialLevelNumber() { return read_int(K_SpecialLevel, 1); }
@@ -316,28 +324,28 @@ public:
     static void setGunUpgrading(int i, bool flag) { write_int(numbered(K_GunUpgrading, i), flag ? 1 : 0); }
     static int getAirGunRate1() { return read_int(K_AirGunRate1, BASE_AIR_GUN_RATE_1); }
     static void setAirGunRate1(int rate) { write_int(K_AirGunRate1, rate); }
-    static void upgradeAirGunRate1(int step) { setAirGunRate1(getAirGunRate1() + step); }
+    static void upgradeAirGunRate1(int step) { setAirGunRate1(sum(getAirGunRate1(), step)); }
     static int getAirGunRate2() { return read_int(K_AirGunRate2, BASE_AIR_GUN_RATE_2); }
     static void setAirGunRate2(int rate) { write_int(K_AirGunRate2, rate); }
-    static void upgradeAirGunRate2(int step) { setAirGunRate2(getAirGunRate2() + step); }
+    static void upgradeAirGunRate2(int step) { setAirGunRate2(sum(getAirGunRate2(), step)); }
     static int getAirGunRate3() { return read_int(K_AirGunRate3, BASE_AIR_GUN_RATE_3); }
     static void setAirGunRate3(int rate) { write_int(K_AirGunRate3, rate); }
-    static void upgradeAirGunRate3(int step) { setAirGunRate3(getAirGunRate3() + step); }
+    static void upgradeAirGunRate3(int step) { setAirGunRate3(sum(getAirGunRate3(), step)); }
     static int getAirGunRate4() { return read_int(K_AirGunRate4, BASE_AIR_GUN_RATE_4); }
     static void setAirGunRate4(int rate) { write_int(K_AirGunRate4, rate); }
-    static void upgradeAirGunRate4(int step) { setAirGunRate4(getAirGunRate4() + step); }
+    static void upgradeAirGunRate4(int step) { setAirGunRate4(sum(getAirGunRate4(), step)); }
     static int getAirGunRate5() { return read_int(K_AirGunRate5, BASE_AIR_GUN_RATE_5); }
     static void setAirGunRate5(int rate) { write_int(K_AirGunRate5, rate); }
-    static void upgradeAirGunRate5(int step) { setAirGunRate5(getAirGunRate5() + step); }
+    static void upgradeAirGunRate5(int step) { setAirGunRate5(sum(getAirGunRate5(), step)); }
     static int getAirGunRate(std::string_view key) { return read_int(key, BASE_AIR_GUN_RATE_1); }
     static void setAirGunRate(std::string_view key, int rate) { write_int(key, rate); }
     static void upgradeAirGunRate(std::string_view key, int step) {
-        setAirGunRate(key, getAirGunRate(key) + step);
+        setAirGunRate(key, sum(getAirGunRate(key), step));
     }
     static int getAirGunAttack(std::string_view key) { return read_int(key, BASE_AIR_GUN_ATTACK_1); }
     static void setAirGunAttack(std::string_view key, int attack) { write_int(key, attack); }
     static void upgradeAirGunAttack(std::string_view key, int step) {
-        setAirGunAttack(key, getAirGunAttack(key) + step);
+        setAirGunAttack(key, sum(getAirGunAttack(key), step));
     }
     static int getGrenadeGunRate() { return read_int(K_GrenadeGunRate, BASE_GRENADE_GUN_RATE); }
     static void setGrenadeGunRate(int rate) { write_int(K_GrenadeGunRate, rate); }
@@ -345,19 +353,19 @@ public:
     // Special powers and shots
     static int getMinesLevel() { return read_int(K_MinesLevel, BASE_MinesLevel); }
     static void setMinesLevel(int level) { write_int(K_MinesLevel, level); }
-    static void upgradeMinesLevel(int n) { setMinesLevel(getMinesLevel() + n); }
+    static void upgradeMinesLevel(int n) { setMinesLevel(sum(getMinesLevel(), n)); }
     static int getAirStrikeLevel() { return read_int(K_AirStrikeLevel, BASE_AirStrikeLevel); }
     static void setAirStrikeLevel(int level) { write_int(K_AirStrikeLevel, level); }
-    static void upgradeAirStrikeLevel(int n) { setAirStrikeLevel(getAirStrikeLevel() + n); }
+    static void upgradeAirStrikeLevel(int n) { setAirStrikeLevel(sum(getAirStrikeLevel(), n)); }
     static int getInvisiabilityLevel() { return read_int(K_InvisiabilityLevel, BASE_InvisiabilityLevel); }
     static void setInvisiabilityLevel(int level) { write_int(K_InvisiabilityLevel, level); }
-    static void upgradeInvisiabilityLevel(int n) { setInvisiabilityLevel(getInvisiabilityLevel() + n); }
+    static void upgradeInvisiabilityLevel(int n) { setInvisiabilityLevel(sum(getInvisiabilityLevel(), n)); }
     static int getAtillaryLevel() { return read_int(K_AtillaryLevel, BASE_AtillaryLevel); }
     static void setAtillaryLevel(int level) { write_int(K_AtillaryLevel, level); }
-    static void upgradeAtillaryLevel(int n) { setAtillaryLevel(getAtillaryLevel() + n); }
+    static void upgradeAtillaryLevel(int n) { setAtillaryLevel(sum(getAtillaryLevel(), n)); }
     static int getKillShots() { return read_int(K_KillShots, BASE_KillShot); }
     static void setKillShot(int shots) { write_int(K_KillShots, shots); }
-    static void upgradeKillShots(int n) { setKillShot(getKillShots() + n); }
+    static void upgradeKillShots(int n) { setKillShot(sum(getKillShots(), n)); }
 
     // First-time and tutorial flags: the getters return the raw int, the setters store 1.
     static int getFirstTimeKey() { return read_int(K_FirstTimeKey, 0); }
@@ -432,7 +440,8 @@ public:
     static void set_sound_volume(float volume) { write_float(K_SoundVolume, volume); }
 
     // Prompts, advertising and bookkeeping
-    static bool GetHasBeenThroughGamePlay() { return read_int(HOLLOWGATE_GAMEPLAY, 0) != 0; }
+    // Any stored marker but the number 0 means the first-run wipe is done, whatever its type.
+    static bool GetHasBeenThroughGamePlay();
     static void SetHasBeenThroughGamePlay(bool flag) { write_int(HOLLOWGATE_GAMEPLAY, flag ? 1 : 0); }
     // These three flags only ever turn on: any write stores 1.
     static bool HasRatedUs() { return read_int(Has_Rated_Us, 0) == 1; }
@@ -466,12 +475,12 @@ public:
     static bool getFirstResultStatus() { return read_int(K_FirstTime, 1) == 1; }
     static void setFirstResultStatus(bool flag) { write_int(K_FirstTime, flag ? 1 : 0); }
     static int getRewardedVideoCount() { return read_int(K_RewardedVideoCount, 0); }
-    static void SetRewardedVideoCount() { write_int(K_RewardedVideoCount, getRewardedVideoCount() + 1); }
+    static void SetRewardedVideoCount() { write_int(K_RewardedVideoCount, sum(getRewardedVideoCount(), 1)); }
     static int getRemoveAdsBuyCount() { return read_int(K_RemoveAdsBuyCount, 0); }
-    static void SetRemoveAdsBuyCount() { write_int(K_RemoveAdsBuyCount, getRemoveAdsBuyCount() + 1); }
+    static void SetRemoveAdsBuyCount() { write_int(K_RemoveAdsBuyCount, sum(getRemoveAdsBuyCount(), 1)); }
     static int getRemoveAdsSuccessCount() { return read_int(K_RemoveAdsSuccessCount, 0); }
     static void SetRemoveAdsSuccessCount() {
-        write_int(K_RemoveAdsSuccessCount, getRemoveAdsSuccessCount() + 1);
+        write_int(K_RemoveAdsSuccessCount, sum(getRemoveAdsSuccessCount(), 1));
     }
     // The consent keys are stored as 0 when first read.
     static int privacy_policy_accepted() { return read_creating_int(K_is_privacy_policy_accepted, 0); }
@@ -501,6 +510,11 @@ public:
     static int getSessionPlayCount() { return playCount; }
 
 private:
+    // Stored and earned sums stop at the ends of an int instead of wrapping round.
+    static int sum(std::int64_t stored, std::int64_t added) {
+        return static_cast<int>(std::clamp<std::int64_t>(stored + added, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    }
     static std::string numbered(std::string_view prefix, int n) {
         return std::string(prefix) + std::to_string(n);
     }

@@ -5,7 +5,7 @@
 namespace hg {
 
 void ResetLevel::update() {
-    if (engine().input().key_down(key)) engine().load_scene(engine().scenes().first());
+    if (engine().input().key_down(resetKey)) engine().load_scene(engine().scenes().first());
 }
 
 }  // namespace hg

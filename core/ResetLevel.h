@@ -8,7 +8,7 @@ namespace hg {
 // Developer aid: reloads the first scene of the game when its key is pressed.
 class ResetLevel : public engine::Component {
 public:
-    engine::Key key = engine::Key::R;
+    engine::Key resetKey = engine::Key::R;
 
     void update() override;
 };

@@ -1,9 +1,29 @@
 #include "core/SoundManager.h"
 
+#include <array>
+#include <string>
+
+#include "core/PreferenceManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 namespace hg {
+
+namespace {
+
+constexpr std::array<const char*, 10> sound_names{"StabbingSound",     "HitEffect",
+                                                  "TickTickSound",     "BodayFallingSound",
+                                                  "NeckBreakingSound", "ButtonPressedSound",
+                                                  "RevivePlayerSound", "UnlockSurvivalSound",
+                                                  "DoorOpenSound",     "FIREWORK"};
+
+std::string name_of(SoundManager::Sound sound) {
+    const auto index = static_cast<std::size_t>(sound);
+    return index < sound_names.size() ? sound_names[index] : "sound " + std::to_string(index);
+}
+
+}  // namespace
 
 engine::Ref<SoundManager> SoundManager::INSTANCE;
 
@@ -15,8 +35,14 @@ SoundManager* SoundManager::GetInstance() {
 void SoundManager::start() { object().keep_across_scenes(); }
 
 void SoundManager::Play(Sound sound) {
+    // The settings' sound switch silences these effects too, not only those played through Methods.
+    if (!PreferenceManager::getSoundStatus()) return;
     engine::AudioSource* source = source_of(sound);
-    if (!source) return;
+    if (!source) {
+        engine::log::warn("SoundManager on {}: no source for {}, not played", object().name(),
+                          name_of(sound));
+        return;
+    }
     // A firework display runs long; a second call must not cut it short.
     if (sound == Sound::FIREWORK && source->is_playing()) return;
     source->play();

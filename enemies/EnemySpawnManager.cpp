@@ -124,7 +124,9 @@ void EnemySpawnManager::OnReviveYesPressed() { schedule("ReviveYes", revive_rest
 bool EnemySpawnManager::load_definition(Constants::GAME_MODE mode) {
     const std::string path = LevelSpawnDef::path_for(mode, Constants::Selected_Level);
     def = engine().assets().load<LevelSpawnDef>(path);
-    if (!def) engine::log::warn("level definition {} could not be loaded; the level stays empty", path);
+    if (!def)
+        engine::log::warn("level definition {} could not be loaded from {}; the level stays empty", path,
+                          engine().assets().file_of(path).string());
     return def.has_value();
 }
 

@@ -1,13 +1,104 @@
 #include "engine/Assets.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <limits>
+#include <system_error>
+
+#include <fmt/format.h>
 
 #include "engine/Log.h"
 
 namespace hg::engine {
+
+namespace {
+
+// A file descriptor that closes itself.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+std::optional<std::string> refuse(AssetProblems& problems, std::string what) {
+    problems.error("(file)", std::move(what));
+    return std::nullopt;
+}
+
+std::string system_message(int error_number) { return std::generic_category().message(error_number); }
+
+std::string too_large() {
+    return "larger than " + std::to_string(Assets::max_file_size) + " bytes, the limit of an asset";
+}
+
+// Everything an open regular file holds, unless it grows past the limit while it is read.
+std::optional<std::string> read_to_the_end(const OpenFile& in, AssetProblems& problems) {
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(in.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return refuse(problems, "cannot be read: " + system_message(errno));
+        if (got == 0) return text;
+        text.append(chunk, static_cast<std::size_t>(got));
+        if (text.size() > Assets::max_file_size) return refuse(problems, too_large());
+    }
+}
+
+// The whole text of an asset file. Anything but a regular file (a folder, a FIFO, a device) is
+// refused before it is opened, so nothing can block the reader; a missing file is none.
+std::optional<std::string> read_asset_file(const std::filesystem::path& file, AssetProblems& problems) {
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(file, failure);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, failure)))
+            return refuse(problems, "a link to a missing file");
+        return std::nullopt;
+    }
+    if (failure) return refuse(problems, "cannot be read: " + failure.message());
+    if (!std::filesystem::is_regular_file(status)) return refuse(problems, "not a regular file");
+    // Should a FIFO take the file's place after the check, opening it still does not wait.
+    const OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (in.get() < 0) return refuse(problems, "cannot be read: " + system_message(errno));
+    struct stat opened {};
+    if (::fstat(in.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+        return refuse(problems, "not a regular file");
+    if (static_cast<std::uintmax_t>(opened.st_size) > Assets::max_file_size)
+        return refuse(problems, too_large());
+    return read_to_the_end(in, problems);
+}
+
+std::optional<nlohmann::json> parse_json(std::string_view text, AssetProblems& problems) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& failure) {
+        // Besides syntax errors this is a number too large for a double ("1e400").
+        problems.error("(file)", std::string{"not valid JSON: "} + failure.what());
+        return std::nullopt;
+    }
+}
+
+bool climbs_out_of_the_folder(std::string_view path) {
+    std::filesystem::path relative{std::string{path}};
+    return relative.is_absolute() ||
+           std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+}
+
+}  // namespace
 
 bool AssetProblems::has_errors() const { return error_count() > 0; }
 
@@ -30,6 +121,9 @@ AssetReader::AssetReader(const nlohmann::json& record, AssetProblems& problems, 
 bool AssetReader::contains(std::string_view field) const {
     return record_.is_object() && record_.contains(field);
 }
+
+std::string AssetReader::number_text(int number) { return std::to_string(number); }
+std::string AssetReader::number_text(float number) { return fmt::format("{}", number); }
 
 void AssetReader::error(std::string_view field, std::string what) {
     problems_.error(path_of(field), std::move(what));
@@ -141,20 +235,13 @@ bool Assets::exists(std::string_view path) const {
 
 std::optional<nlohmann::json> Assets::load_json(std::string_view path, AssetProblems& problems) const {
     // Asset paths come from the game's own data; one that climbs out of the folder is refused.
-    std::filesystem::path relative{std::string{path}};
-    if (relative.is_absolute() ||
-        std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; })) {
-        log::error("asset \"{}\" is outside the assets folder", path);
+    if (climbs_out_of_the_folder(path)) {
+        problems.error("(file)", "outside the assets folder");
         return std::nullopt;
     }
-    std::ifstream in{file_of(path)};
-    if (!in) return std::nullopt;
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& failure) {
-        problems.error("(file)", std::string{"not valid JSON: "} + failure.what());
-        return std::nullopt;
-    }
+    const std::optional<std::string> text = read_asset_file(file_of(path), problems);
+    if (!text) return std::nullopt;
+    return parse_json(*text, problems);
 }
 
 std::vector<std::string> Assets::list(std::string_view folder) const {

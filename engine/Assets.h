@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -14,6 +15,13 @@
 #include <nlohmann/json.hpp>
 
 namespace hg::engine {
+
+// The smallest and the largest value a number may take, both allowed.
+template <class T>
+struct Range {
+    T min;
+    T max;
+};
 
 // One thing wrong with an asset: the field it concerns ("positions[2].prefabID", or "(file)"
 // for the whole file) and what is wrong with it.
@@ -76,11 +84,45 @@ public:
         if (!value) return;
         if (auto index = read_name(*value, path_of(field), names)) into = static_cast<E>(*index);
     }
+    // A number that must lie within `range`.
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void read(std::string_view field, T& into, Range<T> range) {
+        const nlohmann::json* value = find(field);
+        T read_into{};
+        if (value && read_value(*value, path_of(field), read_into) && check_range(field, read_into, range))
+            into = read_into;
+    }
+    // A list of at most `max_entries`; a longer one is an error and none of it is read.
+    template <class T>
+    void read(std::string_view field, std::vector<T>& into, std::size_t max_entries) {
+        const nlohmann::json* value = find(field);
+        if (!value) return;
+        if (value->is_array() && value->size() > max_entries) {
+            error(field, "at most " + std::to_string(max_entries) + " entries, not " +
+                             std::to_string(value->size()));
+            return;
+        }
+        read_value(*value, path_of(field), into);
+    }
     // Absent is an error.
     template <class T>
     void require(std::string_view field, T& into) {
         if (!contains(field)) error(field, "missing");
         read(field, into);
+    }
+    // Notes an error on `field` when `value` lies outside `range`; true when it lies within.
+    template <class T>
+    bool check_range(std::string_view field, T value, Range<T> range) {
+        if (value < range.min) {
+            error(field, "must be " + number_text(range.min) + " or more");
+            return false;
+        }
+        if (value > range.max) {
+            error(field, "must be " + number_text(range.max) + " or less");
+            return false;
+        }
+        return true;
     }
     // Notes an error on a field of this record.
     void error(std::string_view field, std::string what);
@@ -90,6 +132,8 @@ public:
     static std::optional<T> read_asset(const nlohmann::json& root, AssetProblems& problems);
 
 private:
+    static std::string number_text(int number);
+    static std::string number_text(float number);
     bool contains(std::string_view field) const;
     const nlohmann::json* find(std::string_view field);
     std::string path_of(std::string_view field) const;
@@ -125,7 +169,12 @@ public:
     std::filesystem::path file_of(std::string_view path) const;
     bool exists(std::string_view path) const;
 
-    // The parsed JSON of an asset; a parse failure is recorded in `problems`.
+    // A larger asset file is refused unread.
+    static constexpr std::uintmax_t max_file_size = 1024 * 1024;
+
+    // The parsed JSON of an asset. Only a regular file of at most `max_file_size` bytes is read;
+    // anything else, and a file that is not JSON, is a problem of "(file)". A missing asset is
+    // none without a problem.
     std::optional<nlohmann::json> load_json(std::string_view path, AssetProblems& problems) const;
 
     // A typed asset: T provides `static std::optional<T> from_asset(const nlohmann::json&, AssetProblems&)`.

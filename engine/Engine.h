@@ -27,6 +27,10 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/AdvertService.h"
+#include "engine/services/GamesService.h"
+#include "engine/services/NotificationService.h"
+#include "engine/services/PurchaseService.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Ui.h"
 
@@ -89,9 +93,20 @@ public:
     Ui& ui() { return ui_; }
     Gui& gui() { return gui_; }
     PhysicsWorld& physics() { return physics_; }
-    // The platform's adverts: a scriptable fake unless the host installs its own.
-    AdvertService& adverts() { return *adverts_; }
+    // The platform services: none of them unless the host installs one.
+    AdvertService* adverts() { return adverts_.get(); }
     void set_adverts(std::unique_ptr<AdvertService> adverts) { adverts_ = std::move(adverts); }
+    GamesService* games() { return games_.get(); }
+    void set_games(std::unique_ptr<GamesService> games) { games_ = std::move(games); }
+    NotificationService* notifications() { return notifications_.get(); }
+    void set_notifications(std::unique_ptr<NotificationService> notifications) {
+        notifications_ = std::move(notifications);
+    }
+    UrlOpener* urls() { return urls_.get(); }
+    void set_urls(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
+    // The platform's shop of in-app products.
+    PurchaseService* purchases() { return purchases_.get(); }
+    void set_purchases(std::unique_ptr<PurchaseService> purchases) { purchases_ = std::move(purchases); }
 
     // One frame in the engine's frame order.
     void frame();
@@ -207,7 +222,11 @@ private:
     Ui ui_{*this};
     Gui gui_{*this};
     PhysicsWorld physics_;
-    std::unique_ptr<AdvertService> adverts_ = std::make_unique<FakeAdvertService>(*this);
+    std::unique_ptr<AdvertService> adverts_;
+    std::unique_ptr<GamesService> games_;
+    std::unique_ptr<NotificationService> notifications_;
+    std::unique_ptr<UrlOpener> urls_;
+    std::unique_ptr<PurchaseService> purchases_;
 
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Scene>> loaded_;

@@ -1,7 +1,7 @@
 #include "engine/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 namespace hg::engine::log {
@@ -14,6 +14,7 @@ struct Sinks {
     std::shared_ptr<spdlog::sinks::stderr_color_sink_mt> console =
         std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> recent;
+    std::shared_ptr<spdlog::sinks::sink> file;
     std::shared_ptr<spdlog::logger> logger;
 
     Sinks() {
@@ -35,12 +36,17 @@ Sinks& sinks() {
 spdlog::logger& get() { return *sinks().logger; }
 
 void to_file(const std::filesystem::path& file) {
+    auto& logger_sinks = sinks().logger->sinks();
+    std::erase(logger_sinks, sinks().file);
+    sinks().file.reset();
+    if (file.empty()) return;
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string());
-        sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
-        sinks().logger->sinks().push_back(sink);
+        sinks().file =
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), file_bytes, older_files);
+        sinks().file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
+        logger_sinks.push_back(sinks().file);
     } catch (const spdlog::spdlog_ex& failure) {
-        get().warn("cannot write the log file {}: {}", file.string(), failure.what());
+        warn("cannot write the log file {}: {}", file.string(), failure.what());
     }
 }
 
@@ -67,6 +73,18 @@ void clear_recent() {
     std::erase(logger_sinks, sinks().recent);
     sinks().recent.reset();
     capture();
+}
+
+void write(spdlog::level::level_enum level, std::string message) {
+    if (message.size() > longest_message) {
+        std::size_t end = longest_message;
+        // Never end inside a character.
+        while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+        const std::size_t cut = message.size() - end;
+        message.resize(end);
+        message += fmt::format(" [... {} more bytes]", cut);
+    }
+    get().log(level, "{}", message);
 }
 
 }  // namespace hg::engine::log

@@ -32,6 +32,7 @@
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
 #include "services/QelPlumoHandler.h"
+#include "services/WebPages.h"
 #include "services/bannerads.h"
 
 namespace hg {
@@ -181,13 +182,16 @@ void HudScript::request_interstitial() {
 }
 
 void HudScript::update() {
-    if (engine().input().back_pressed() && missionStarted && !levelOver && !Methods::isPaused())
-        onBackPause();
+    if (engine().input().back_pressed() && missionStarted && !levelOver && !game_stopped()) onBackPause();
     if (!timer_bar_running_) return;
     i_timerBar -= engine().time().delta() * rate;
     set_fill(TimerSprite, std::max(i_timerBar, 0.0f));
     if (i_timerBar <= 0.0f) timer_bar_running_ = false;
 }
+
+// Paused, or stopped by a dialog that sets the time scale itself (the sneak purchase): a back
+// pause over it would resume the game behind the dialog.
+bool HudScript::game_stopped() const { return Methods::isPaused() || engine().time().time_scale() == 0.0f; }
 
 void HudScript::setMissionDetailText(const std::string& txt) {
     set_text(missionDetail, txt);
@@ -234,6 +238,9 @@ engine::Routine HudScript::countdown() {
 }
 
 void HudScript::onCashPicked(int val) {
+    // The reward was paid as the level ended, cash left lying included; what the inmate walks
+    // over afterwards was counted then or comes too late to be paid.
+    if (levelOver) return;
     collectedCash += val;
     Constants::cashcollected += val;
     set_text(txtCash, std::to_string(collectedCash));
@@ -276,7 +283,7 @@ void HudScript::enableReviveScreen() {
 
 void HudScript::OnRewardedVideoButton() {
     if (!canClick) return;
-    if (engine().adverts().rewarded_ready()) {
+    if (rewarded_video_ready(engine())) {
         start_video(true);
         show(LoadingRewardScreen, false);
         return;
@@ -415,9 +422,15 @@ void HudScript::gameOver() {
     levelOver = true;
     Constants::isGameOver = true;
     show(hudItems, false);
-    // Whatever ended the level, the countdown must not end it a second time.
-    stop_routine(countdown_);
+    stop_countdown();
     start_routine(lost_level_sequence());
+}
+
+// Whatever ended the level, the clock stops with it: it must not end the level a second time,
+// nor run on behind the result panel.
+void HudScript::stop_countdown() {
+    stop_routine(countdown_);
+    timer_bar_running_ = false;
 }
 
 void HudScript::stop_guards_for_lost_level() {
@@ -470,6 +483,7 @@ void HudScript::lvlComplete(bool /*isescapelevel*/) {
     levelOver = true;
     Constants::isGameOver = false;
     show(hudItems, false);
+    stop_countdown();
     start_routine(won_level_sequence());
 }
 
@@ -485,8 +499,11 @@ void HudScript::collect_cash_left_lying() {
 
 void HudScript::pay_level_reward() {
     collect_cash_left_lying();
+    // Kept together: a reward saved without its unlock would be paid again by a replay.
+    const auto reward = PreferenceManager::batch();
     PreferenceManager::incrementPlayerCash(collectedCash);
-    PreferenceManager::setXP(PreferenceManager::getXP() + collectedCash / 10);
+    PreferenceManager::add_xp(collectedCash / 10);
+    pay_level_up_coins();
     const int level = Constants::Selected_Level;
     if (Constants::SelectedGameMode == Mode::ESCAPE && PreferenceManager::getEscapeLevel() == level)
         PreferenceManager::setEscapeLevel(level + 1);
@@ -494,6 +511,16 @@ void HudScript::pay_level_reward() {
     if (PreferenceManager::getRiotLevel() == level) PreferenceManager::setRiotLevel(level + 1);
     if (level > last_episode1_level)
         PreferenceManager::set_episode2_level(PreferenceManager::episode2_level() + 1);
+}
+
+// Paid with the reward, shown with the result: a level-up's coins must not hang on the panel.
+void HudScript::pay_level_up_coins() {
+    level_up_shown_ = 0;
+    const int xp_level = PreferenceManager::getXP_LEVEL();
+    if (Constants::level == 0 || Constants::level >= xp_level) return;
+    PreferenceManager::incrementPlayerCoins(xp_level);
+    level_up_shown_ = xp_level;
+    Constants::level = xp_level;
 }
 
 engine::Routine HudScript::won_level_sequence() {
@@ -510,11 +537,7 @@ engine::Routine HudScript::won_level_sequence() {
                             [time] { time->set_time_scale(1.0f); });
     }
     co_await engine::wait_seconds(result_panel_delay);
-    const int xp_level = PreferenceManager::getXP_LEVEL();
-    if (Constants::level != 0 && Constants::level < xp_level) {
-        ShowLevelUpScreen(xp_level);
-        Constants::level = xp_level;
-    }
+    if (level_up_shown_ != 0) ShowLevelUpScreen(level_up_shown_);
     const int escape_reached = PreferenceManager::getEscapeLevel();
     if (!PreferenceManager::HasRatedUs() && (escape_reached == 5 || escape_reached == 8))
         if (auto* panel = RateUs.get()) panel->InAnimation();
@@ -526,7 +549,6 @@ void HudScript::ShowLevelUpScreen(int level) {
     set_text(levelUpScreenVal, std::to_string(level));
     set_text(LevelUpCoinText, "+ " + std::to_string(level) + " coins");
     if (auto* panel = LevelUp.get()) panel->InAnimation();
-    PreferenceManager::incrementPlayerCoins(level);
     set_music_volume(0.0f);
     play(levelUpSound);
     schedule("ResumeBgMusic", music_pause_seconds);
@@ -538,7 +560,7 @@ void HudScript::OnLevelUpContinuePressed() {
 
 void HudScript::RateUsYES() {
     PreferenceManager::set_HasRatedUs(true);
-    engine::log::info("opening the rating page is not built yet");
+    open_web_page(engine(), rating_page_url());
 }
 
 void HudScript::RateUsNO() {
@@ -548,6 +570,11 @@ void HudScript::RateUsNO() {
 
 void HudScript::RateUsLATER() {
     if (auto* panel = RateUs.get()) panel->OutAnimation();
+}
+
+void HudScript::showAd() {
+    request_interstitial();
+    Constants::IsFromCinematics = false;
 }
 
 void HudScript::OnPausePressed() {
@@ -560,12 +587,15 @@ void HudScript::OnPausePressed() {
 void HudScript::onBackPause() {
     Methods::pauseGame();
     show(hudItems, false);
+    fire_buttons_hidden_by_pause_ = fireButtons && fireButtons->active_self();
     show(fireButtons, false);
     show(pausePanel, true);
 }
 
 void HudScript::OnResumePressed() {
     show(hudItems, true);
+    if (fire_buttons_hidden_by_pause_) show(fireButtons, true);
+    fire_buttons_hidden_by_pause_ = false;
     show(pausePanel, false);
     if (auto* panel = EquipPanel.get()) panel->object().set_active(false);
     Methods::resumeGame();

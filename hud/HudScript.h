@@ -128,6 +128,7 @@ public:
     void RateUsLATER();
     void onDown();
     void onUp();
+    void showAd();
 
     // The two rewarded-video handlers.
     void CompleteMethod(bool completed, const std::string& advertiser);
@@ -142,10 +143,13 @@ private:
     void set_music_volume(float volume);
     void end_level_effects(engine::AudioSource* jingle);
     void stop_guards_for_lost_level();
+    void stop_countdown();
+    bool game_stopped() const;
     void respawn_riot_guards();
     void move_player_to_revive_point();
     void collect_cash_left_lying();
     void pay_level_reward();
+    void pay_level_up_coins();
     void disable_player_movement();
     void show_level_end_ad();
     void leave_level();
@@ -165,6 +169,9 @@ private:
 
     engine::RoutineHandle countdown_;
     bool timer_bar_running_ = false;
+    bool fire_buttons_hidden_by_pause_ = false;
+    // The experience level the won level reached, paid already, for the result to show; 0: none.
+    int level_up_shown_ = 0;
     int game_over_listener_ = -1;
 };
 

@@ -7,6 +7,7 @@
 #include "core/PreferenceManager.h"
 #include "engine/ui/Text.h"
 #include "hud/AnimateTweenUsingPositionArray.h"
+#include "services/PlayServicesManager.h"
 #include "services/bannerads.h"
 
 namespace hg {
@@ -30,12 +31,22 @@ void LevelWinFail::start() {
 
 void LevelWinFail::on_enable() {
     Constants::Current_Scene = Constants::Android_Scene::LEVELFAILCOMPLETE;
-    PreferenceManager::setHuntsNumber(PreferenceManager::getHuntsNumber() + 1);
+    PreferenceManager::add_hunt();
     show(HudItems, false);
-    if (Constants::isGameOver)
+    const bool lost = Constants::isGameOver;
+    // Hidden first, then shown, so that a button both sets share stays on screen.
+    show_buttons(lost ? WinButtons : LoseButtons, false);
+    show_buttons(lost ? LoseButtons : WinButtons, true);
+    if (lost)
         show_lost_level();
     else
         show_won_level();
+}
+
+void LevelWinFail::show_buttons(const std::vector<engine::Ref<AnimateTweenUsingPositionArray>>& set,
+                                bool shown) {
+    for (const auto& mover : set)
+        if (auto* button = mover.get()) button->object().set_active(shown);
 }
 
 void LevelWinFail::show_lost_level() {
@@ -55,7 +66,10 @@ void LevelWinFail::show_survival_run() {
     set_number(surMaxKilled, PreferenceManager::getSurvivalMax());
     set_number(cashcollected, Constants::cashcollected);
     PreferenceManager::incrementPlayerCash(Constants::cashcollected);
+    if (last > 0) SubmitScoreSurvialKills(last);
 }
+
+void LevelWinFail::SubmitScoreSurvialKills(int KIllS) { PlayServicesManager::SubmitScoreSurvialKills(KIllS); }
 
 // The HUD has already paid a won level.
 void LevelWinFail::show_won_level() {

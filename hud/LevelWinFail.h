@@ -17,7 +17,8 @@ class AnimateTweenUsingPositionArray;
 class bannerads;
 
 // The gameplay result panel: won or lost title, and after a survival run its kills, best run
-// and cash, which it pays. Its Menu, Next and Retry buttons are the HUD's.
+// and cash, which it pays. Its buttons are the HUD's; it shows the won level's set or the lost
+// level's, so that only a won level offers the next one.
 class LevelWinFail : public engine::Component {
 public:
     engine::Ref<engine::Text> surenmkilled;
@@ -40,11 +41,13 @@ public:
 
     void start() override;
     void on_enable() override;
+    void SubmitScoreSurvialKills(int KIllS);
 
 private:
     void show_lost_level();
     void show_survival_run();
     void show_won_level();
+    static void show_buttons(const std::vector<engine::Ref<AnimateTweenUsingPositionArray>>& set, bool shown);
 };
 
 }  // namespace hg

@@ -1,6 +1,7 @@
 #include "menus/EnergyManagerNew.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
@@ -12,8 +13,11 @@ namespace {
 constexpr float fresh_installation_energy = 10.0f;
 }
 
+// Whatever the store holds, the meter reads within its bounds; a stored value that is no number
+// reads as full, as a missing one does.
 float EnergyManagerNew::CurrentEnergy() {
-    currentEnergy = PreferenceManager::current_energy();
+    const float stored = PreferenceManager::current_energy();
+    currentEnergy = std::isnan(stored) ? totalEnergy : std::max(0.0f, std::min(stored, totalEnergy));
     return currentEnergy;
 }
 
@@ -95,8 +99,10 @@ void EnergyManagerNew::add_capped(float energy) {
     set_CurrentEnergy(std::min(CurrentEnergy() + energy, totalEnergy));
 }
 
+// A clock set back since the close gives no time away rather than a debt of energy.
 void EnergyManagerNew::add_time_away() {
-    const double away = std::chrono::duration<double>(engine().time().now() - TimeAtAppClose()).count();
+    const double away =
+        std::max(0.0, std::chrono::duration<double>(engine().time().now() - TimeAtAppClose()).count());
     add_capped(static_cast<float>(away) * refill_rate());
 }
 

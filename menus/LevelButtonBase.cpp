@@ -10,6 +10,8 @@
 namespace hg {
 
 void LevelButtonBase::OnPlayPressed() {
+    // A second tap while the first tap's level is starting would change the level being loaded.
+    if (auto* controller = menu.get(); controller && controller->level_start_under_way()) return;
     Constants::Selected_Level = level;
     // The key tutorials of levels 2 and 3 need a key in hand.
     if ((level == 2 || level == 3) && Constants::NoOfKeys == 0) Constants::NoOfKeys = 1;

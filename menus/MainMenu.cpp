@@ -13,7 +13,11 @@
 #include "engine/Tweens.h"
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonsInitializer.h"
+#include "menus/OfferPanel.h"
 #include "player/Controller3DExample1.h"
+#include "services/LeaderboardView.h"
+#include "services/PlayServicesManager.h"
+#include "services/QelPlumoHandler.h"
 
 namespace hg {
 
@@ -84,7 +88,7 @@ void MainMenu::update() {
 }
 
 bool MainMenu::pass_input_gate() {
-    if (!Constants::canClick) return false;
+    if (level_starting_ || !Constants::canClick) return false;
     Constants::canClick = false;
     start_routine(reopen_input_gate());
     return true;
@@ -133,10 +137,7 @@ void MainMenu::onStorePressed() {
 
 void MainMenu::OnBackButtonPressed() {
     if (!pass_input_gate()) return;
-    if (isEnergyView) {
-        OnEnergyRefillCanceled();
-        return;
-    }
+    if (close_front_panel()) return;
     switch (currentView) {
         case View::START:
             engine().quit_application();
@@ -173,6 +174,24 @@ void MainMenu::OnBackButtonPressed() {
     }
 }
 
+// Back closes the panel in front of the view before it steps back through the views.
+bool MainMenu::close_front_panel() {
+    if (LeaderboardView::close_open(engine())) return true;
+    if (offer_view_) {
+        close_offer_screen();
+        return true;
+    }
+    if (isEnergyView) {
+        OnEnergyRefillCanceled();
+        return true;
+    }
+    if (auto* settings = SettingPanel.get(); settings && settings->active_self()) {
+        CloseSetting();
+        return true;
+    }
+    return false;
+}
+
 void MainMenu::OnEnergyPressed() {
     close_menu_ad();
     isEnergyView = true;
@@ -186,8 +205,11 @@ void MainMenu::OnEnergyPressed() {
 void MainMenu::OnEnergyRefillPressed() {
     auto& meter = EnergyManagerNew::Instance();
     if (PreferenceManager::getPlayerCoins() < RefillCost || meter.EnergyPercentage() >= 1.0f) return;
-    meter.RefillEnergy();
-    PreferenceManager::decrementPlayerCoins(RefillCost);
+    {
+        const auto purchase = PreferenceManager::batch();
+        meter.RefillEnergy();
+        PreferenceManager::decrementPlayerCoins(RefillCost);
+    }
     reloadCash();
     OnEnergyRefillCanceled();
     play(energyRefillSound);
@@ -228,14 +250,24 @@ void MainMenu::EnergyReward() {
 
 void MainMenu::OnAdCoinsPressed() {
     close_menu_ad();
-    Constants::IAPEventFlowString = "IAPScreen";
-    move(IAPScreen, 0);
+    open_offer_screen();
 }
 
 void MainMenu::OnAdCashPressed() {
-    Constants::IAPEventFlowString = "IAPScreen";
-    move(IAPScreen, 0);
+    open_offer_screen();
     if (auto* screen = IAPScreen.get()) screen->object().send_message("onGetCash");
+}
+
+void MainMenu::open_offer_screen() {
+    Constants::IAPEventFlowString = "IAPScreen";
+    offer_view_ = true;
+    move(IAPScreen, 0);
+}
+
+void MainMenu::close_offer_screen() {
+    offer_view_ = false;
+    move(IAPScreen, 1);
+    if (auto* offers = IAPScreen ? IAPScreen->object().get_component<OfferPanel>() : nullptr) offers->reset();
 }
 
 void MainMenu::OnLevelUpContinuePressed() {
@@ -275,7 +307,7 @@ void MainMenu::RateUsNO() {
 
 void MainMenu::RateUsLATER() { move(RateUs, 1); }
 
-void MainMenu::OnLeaderboardPressed() { engine::log::info("the games service leaderboard is not built yet"); }
+void MainMenu::OnLeaderboardPressed() { PlayServicesManager::ShowLeaderboard(); }
 
 void MainMenu::OpenSetting() {
     if (auto* adverts = ads.get()) adverts->Showinterstial();
@@ -300,6 +332,7 @@ void MainMenu::reloadCash() {
 }
 
 void MainMenu::loadGameplayScene() {
+    if (level_starting_) return;
     auto& meter = EnergyManagerNew::Instance();
     if (!meter.HasEnoughEnergy(energy_per_level)) {
         OnEnergyPressed();
@@ -309,6 +342,7 @@ void MainMenu::loadGameplayScene() {
     set_energy_bar();
     const Panel screen = screen_left_for_level();
     if (!screen) return;
+    level_starting_ = true;
     move(screen, 1, [menu = engine::Ref<MainMenu>{this}] {
         if (auto* self = menu.get()) self->start_level_load();
     });
@@ -444,7 +478,7 @@ void MainMenu::show_start_view(bool shown) {
         set_active(*part, shown);
 }
 
-void MainMenu::close_menu_ad() { engine::log::info("closing the menu advert is not built yet"); }
+void MainMenu::close_menu_ad() { QelPlumoHandler::Instance().CloseMenuAd(); }
 
 void MainMenu::play(const engine::Ref<engine::AudioSource>& sound) {
     if (auto* source = sound.get()) source->play();

@@ -114,14 +114,22 @@ public:
     void AddCoins() {}
     void OnMoreGamePressed() {}
 
+    // Closes the coin and cash offer screen (its close button; back does it too).
+    void close_offer_screen();
+    // True from the moment a level start is paid for: further starts from this menu do nothing.
+    bool level_start_under_way() const { return level_starting_; }
+
     // The gate shared by the view buttons: false while a press of the last 0.7 s still holds
-    // it; otherwise closes it for the next 0.7 s and lets this press through.
+    // it, or while a level starts; otherwise closes it for the next 0.7 s and lets this press
+    // through.
     bool pass_input_gate();
     // "45m 10s", "1h 2m 3s" or "59s".
     static std::string countdown_text(std::chrono::seconds to_full);
 
 private:
     void set_up();
+    bool close_front_panel();
+    void open_offer_screen();
     engine::Routine reopen_input_gate();
     engine::Routine energy_bar_refresh();
     engine::Routine level_load();
@@ -138,6 +146,9 @@ private:
     static void move(const Panel& panel, int index, std::function<void()> done = {});
     static void set_active(const Object& object, bool active);
     static void set_text(const Label& label, std::string text);
+
+    bool offer_view_ = false;
+    bool level_starting_ = false;
 };
 
 }  // namespace hg

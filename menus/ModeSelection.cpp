@@ -61,10 +61,13 @@ void ModeSelection::OnSurvivalPressed() {
 }
 
 void ModeSelection::UnlockMode2() {
-    const int coins = PreferenceManager::player_coins_direct();
+    const int coins = PreferenceManager::getPlayerCoins();
     if (coins < episode2_price) return;
-    PreferenceManager::setPlayerCoins(coins - episode2_price);
-    PreferenceManager::set_unlock_mode2(1);
+    {
+        const auto purchase = PreferenceManager::batch();
+        PreferenceManager::setPlayerCoins(coins - episode2_price);
+        PreferenceManager::set_unlock_mode2(1);
+    }
     if (auto* label = coinCurrency.get()) label->text = std::to_string(PreferenceManager::getPlayerCoins());
 }
 

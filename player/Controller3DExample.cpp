@@ -317,7 +317,7 @@ void Controller3DExample::run_punch_tutorial_hook(bool needs_riot_level_one) {
 }
 
 void Controller3DExample::onRunTimeSneak() {
-    const int coins = PreferenceManager::player_coins_direct();
+    const int coins = PreferenceManager::getPlayerCoins();
     engine::log::info("PlayerCoins=={}", coins);
     if (coins <= 0) {
         show(purchaseSneak, false);

@@ -6,6 +6,7 @@
 #include "enemies/Bonus.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "hud/HudScript.h"
 #include "player/Controller3DExample.h"
 
 namespace hg {
@@ -23,6 +24,13 @@ void set_shown(const engine::Ref<engine::SceneObject>& target, bool shown) {
 
 void play(SoundManager::Sound sound) {
     if (auto* sounds = SoundManager::GetInstance()) sounds->Play(sound);
+}
+
+// A hidden animator takes no transition, so the next kill would find the victim dead already.
+void start_over(engine::Animator& anim) {
+    const engine::AnimatorController* controller = anim.controller();
+    if (!controller || controller->default_state() == engine::AnimatorController::no_state) return;
+    anim.play(controller->state(controller->default_state()).state.name);
 }
 
 engine::SceneObject* place_pickup(engine::Engine& engine, const engine::Template* pickup, const glm::vec3& at,
@@ -65,12 +73,22 @@ void DummyEnemy::drop_reward() {
     }
 }
 
+// The kill may have been the level's last: then the result panel has the screen, not the controls.
+bool DummyEnemy::level_over() const {
+    engine::SceneObject* holder = engine().find_with_tag(Constants::T_HUD);
+    auto* hud = holder ? holder->get_component<HudScript>() : nullptr;
+    return hud && hud->getLevelOver();
+}
+
 void DummyEnemy::drop(const engine::Template* pickup, const glm::vec3& offset) {
     place_pickup(engine(), pickup, transform().position() + offset, transform().rotation());
 }
 
 void DummyEnemy::end_kill(std::string_view death_parameter) {
-    if (auto* anim = EnemyAnimtor.get()) anim->set_bool(death_parameter, false);
+    if (auto* anim = EnemyAnimtor.get()) {
+        anim->set_bool(death_parameter, false);
+        start_over(*anim);
+    }
     object().set_active(false);
     set_shown(SpecialSneakCamera, false);
     set_shown(NormalCamera, true);
@@ -78,7 +96,7 @@ void DummyEnemy::end_kill(std::string_view death_parameter) {
     if (inmate)
         if (auto* inmate_anim = inmate->get_component<engine::Animator>())
             inmate_anim->set_integer("AttackType", 0);
-    set_shown(HudItems, true);
+    if (!level_over()) set_shown(HudItems, true);
     Constants::sneakAttackStart = false;
     if (inmate)
         if (auto* controller = inmate->get_component<Controller3DExample>()) controller->EnableHandWeapon();

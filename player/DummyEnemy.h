@@ -39,6 +39,7 @@ private:
     void drop_reward();
     void drop(const engine::Template* pickup, const glm::vec3& offset);
     void end_kill(std::string_view death_parameter);
+    bool level_over() const;
 };
 
 }  // namespace hg

@@ -119,11 +119,21 @@ engine::Routine HealthController::hit_reaction() {
 
 void HealthController::die_as_enemy() {
     if (auto* anim = animator()) anim->apply_root_motion = true;
-    if (auto* receiver = object().get_component<AttackAnimationEventReciever>())
-        receiver->disableWeaponObject();
     playSound(hitSound);
     playSound(hitVoice);
     schedule("PlayEnemyDeathSound", 0.0);
+    raise_death();
+}
+
+void HealthController::take_down() {
+    if (health <= 0.0f) return;
+    apply_damage(health);
+    raise_death();
+}
+
+void HealthController::raise_death() {
+    if (auto* receiver = object().get_component<AttackAnimationEventReciever>())
+        receiver->disableWeaponObject();
     if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT &&
         Constants::Selected_Level == firing_tutorial_riot_level)
         --Constants::EnemiesCountFiringTutorial;

@@ -50,6 +50,8 @@ public:
     float TotalHealth() const { return totalHealth; }
 
     void getHitWithDamage(float damage, int DeathT);
+    // A silent kill from behind: the death counts as any other, but no hit or death is heard.
+    void take_down();
     void ReviveNo();
     void playSound(const engine::AudioClip& clip);
     void playWalkSound();
@@ -66,6 +68,7 @@ private:
     void react_as_player();
     void react_as_enemy();
     void die_as_enemy();
+    void raise_death();
     engine::Routine hit_reaction();
     engine::Animator* animator() const;
 };

@@ -1,5 +1,10 @@
 #include "player/PlayerScript.h"
 
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
@@ -8,13 +13,18 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/ui/Text.h"
+#include "hud/HudScript.h"
 #include "menus/Timer.h"
+#include "player/MouseLook.h"
+#include "player/Radar.h"
 
 namespace hg {
 
 namespace {
 const glm::vec3 death_pose_degrees{300.0f, 308.0f, 23.0f};
 constexpr float shield_spin_degrees_per_second = 10.0f;
+constexpr float see_at_enemy_seconds = 1.0f;
 // One millionth of a unit each frame, back and forth: enough to keep the physics awake.
 constexpr float shake_step = 0.000001f;
 }  // namespace
@@ -30,7 +40,10 @@ void PlainEvent::raise() const {
         if (listener) listener();
 }
 
-void PlayerScript::start() { self.reset(object().get_component<engine::NavMeshAgent>()); }
+void PlayerScript::start() {
+    self.reset(object().get_component<engine::NavMeshAgent>());
+    look_.reset(object().get_component_in_children<MouseLook>(true));
+}
 
 void PlayerScript::update() {
     offsetForShake = -offsetForShake;
@@ -95,7 +108,7 @@ void PlayerScript::showGuns() { updatePlayerDetails(); }
 
 void PlayerScript::updatePlayerDetails() {
     show(guns, true);
-    engine::log::info("HUD updateHUD is not built yet");
+    updateHUD();
     show(HUDItems, true);
     show(GameItems, true);
     engine::log::info("Gun show complete");
@@ -103,6 +116,16 @@ void PlayerScript::updatePlayerDetails() {
         stopwatch->startTime();
     else
         engine::log::warn("PlayerScript: no level timer to start");
+}
+
+void PlayerScript::updateHUD() {
+    HudScript* hud = hudScript.get();
+    if (!hud) {
+        engine::log::warn("PlayerScript on {}: no HUD to update", object().name());
+        return;
+    }
+    if (auto* cash = hud->txtCash.get()) cash->text = std::to_string(hud->collectedCash);
+    if (auto* coins = hud->txtCoin.get()) coins->text = std::to_string(PreferenceManager::getPlayerCoins());
 }
 
 void PlayerScript::hideGuns() {
@@ -115,10 +138,36 @@ void PlayerScript::directStart(const glm::vec3& position) {
     Methods::stopSound(completeSound.get());
     show(HUDItems, true);
     show(GameItems, true);
-    engine::log::info("radar is not built yet");
+    if (auto* map = radar.get())
+        map->set_enabled(true);
+    else
+        engine::log::warn("PlayerScript on {}: no radar to switch on", object().name());
 }
 
-void PlayerScript::onSeeAtEnemyEnd() { engine::log::info("look control is not built yet"); }
+void PlayerScript::seeAtEnemy(const engine::SceneObject& enemy) {
+    MouseLook* look = look_.get();
+    if (!look) {
+        engine::log::warn("PlayerScript on {}: no look control to turn", object().name());
+        return;
+    }
+    look->isMovementDisabled = true;
+    engine::SceneObject& view = look->object();
+    glm::vec3 toward = enemy.transform().position() - view.transform().position();
+    if (const engine::SceneObject* parent = view.parent())
+        toward = glm::inverse(parent->transform().rotation()) * toward;
+    const float heading = glm::degrees(std::atan2(toward.x, toward.z));
+    engine::Ref<PlayerScript> self_ref{this};
+    engine()
+        .tweens()
+        .rotate_local(view, {-look->rotationY, heading, 0.0f}, see_at_enemy_seconds)
+        .on_complete([self_ref] {
+            if (auto* player = self_ref.get()) player->onSeeAtEnemyEnd();
+        });
+}
+
+void PlayerScript::onSeeAtEnemyEnd() {
+    if (auto* look = look_.get()) look->isMovementDisabled = false;
+}
 
 void PlayerScript::loadLoadingScene() { engine().load_scene(Constants::SceneName::Loading); }
 

@@ -15,6 +15,9 @@ class NavMeshAgent;
 
 namespace hg {
 
+class HudScript;
+class MouseLook;
+class Radar;
 class Timer;
 
 // A class-wide event without arguments; a listener leaves by the id it got.
@@ -32,7 +35,8 @@ private:
 };
 
 // The older player of the vehicle levels: the dead flag the spawned enemies read, the game-over
-// event the HUD listens to, a timed shield and the gun show and hide steps.
+// event the HUD listens to, a timed shield, the gun show and hide steps, the radar and the
+// scripted turn of the look control (the aiming control on the player or under it).
 class PlayerScript : public engine::Component {
 public:
     static constexpr float DEATH_TWEEN_TIME = 1.0f;
@@ -44,6 +48,7 @@ public:
     // The level's stopwatch, started when the guns show; the result screen stops it.
     engine::Ref<Timer> timer;
     float shieldTime = 5.0f;
+    engine::Ref<HudScript> hudScript;
     engine::Ref<engine::SceneObject> guns;
     engine::Ref<engine::SceneObject> shield;
     engine::Ref<engine::SceneObject> HUDItems;
@@ -55,6 +60,8 @@ public:
     bool isShieldEnabled = false;
     bool isHitSpriteAnimating = false;
     float hitTweenTime = 0.1f;
+    // Switched on when play starts.
+    engine::Ref<Radar> radar;
 
     bool isPlayerDead() const { return isDead; }
     void setDamage(float damage);
@@ -63,7 +70,11 @@ public:
     void showGuns();
     void hideGuns();
     void updatePlayerDetails();
+    // Puts the cash collected in the level, and the coins when the HUD shows them, on the HUD.
+    void updateHUD();
     void directStart(const glm::vec3& position);
+    // Turns the look control to face the enemy, holding it still until the turn is over.
+    void seeAtEnemy(const engine::SceneObject& enemy);
     void onSeeAtEnemyEnd();
     void loadLoadingScene();
     void CalculateEnemyDirection();
@@ -77,6 +88,7 @@ private:
     engine::Routine spin_shield();
     void show(const engine::Ref<engine::SceneObject>& target, bool shown);
 
+    engine::Ref<MouseLook> look_;
     engine::RoutineHandle hit_effect_;
     engine::RoutineHandle spin_;
 };

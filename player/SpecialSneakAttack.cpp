@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "hud/HudScript.h"
 #include "player/Controller3DExample.h"
+#include "player/HealthController.h"
 
 namespace hg {
 
@@ -72,11 +73,14 @@ void SpecialSneakAttack::show_punch_hint_in_first_riot_level(engine::SceneObject
     once = false;
 }
 
-// In the first riot level the zone stands alone; elsewhere it sits on the guard it belongs to.
+// A zone on a guard takes him with it, and his death counts like any other kill: the kill-bonus
+// manager hears of it and may end the level. A zone that stands alone goes by itself.
 void SpecialSneakAttack::remove_guard() {
-    engine::SceneObject* guard = object().parent();
-    if (Constants::Selected_Level == 1 || !guard) guard = &object();
-    engine().destroy(*guard);
+    engine::SceneObject* parent = object().parent();
+    const bool on_guard = parent && parent->compare_tag(Constants::BRASK_TAG_ENEMY);
+    engine::SceneObject& removed = on_guard ? *parent : object();
+    if (auto* health = removed.get_component<HealthController>()) health->take_down();
+    engine().destroy(removed);
 }
 
 }  // namespace hg

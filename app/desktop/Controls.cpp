@@ -9,14 +9,17 @@ using engine::Key;
 const std::vector<HudControl> controls = {
     {"punch", "Space", {SDL_SCANCODE_SPACE}, SDL_CONTROLLER_BUTTON_A, "A", {"PunchButton"}},
     {"kick", "F", {SDL_SCANCODE_F}, SDL_CONTROLLER_BUTTON_B, "B", {"KickButton"}},
-    {"sneak / stand", "C", {SDL_SCANCODE_C}, SDL_CONTROLLER_BUTTON_X, "X", {"SneakButton"}},
+    {"block", "V", {SDL_SCANCODE_V}, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LB", {"BlockButton"}},
+    {"sneak / stand", "C", {SDL_SCANCODE_C}, SDL_CONTROLLER_BUTTON_X, "X", {"StandButton", "SneakButton"}},
     {"super move", "Q", {SDL_SCANCODE_Q}, SDL_CONTROLLER_BUTTON_Y, "Y", {"SuperMoveButton"}},
-    {"sneak attack",
+    // One key for the attack the stance offers; with the purchase dialog up it answers it.
+    {"take down / sneak attack / knife",
      "E",
      {SDL_SCANCODE_E},
      SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
      "RB",
-     {"SpecialSneakButton"}},
+     {"BuySneakButton", "PurchaseFailedContinueButton", "SpecialSneakButton", "SneakAttackButton",
+      "KnifeButton"}},
     {"pause", "P", {SDL_SCANCODE_P}, SDL_CONTROLLER_BUTTON_START, "Start", {"PauseButton"}},
 };
 

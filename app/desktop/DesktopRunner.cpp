@@ -12,6 +12,7 @@
 #include "app/desktop/AudioOut.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/Overlays.h"
+#include "app/desktop/PlatformServices.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/UiPainter.h"
@@ -48,6 +49,7 @@ struct Session {
         const glm::ivec2 size = window.size();
         renderer.draw(engine, size);
         painter.draw(engine, renderer.view(), glm::vec2{size});
+        overlays.unsaved = !engine.settings().can_save();
         overlays.draw(times);
         window.render_ui();
         draw_seconds = seconds_since(start);
@@ -72,6 +74,9 @@ struct Session {
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (event.type == SDL_QUIT) engine.quit_application();
             if (event.type == SDL_KEYDOWN && !event.key.repeat) host_key(event.key.keysym.scancode);
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE &&
+                advert_takes_back_key(engine))
+                continue;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 focus(false);
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
@@ -84,8 +89,9 @@ struct Session {
 
 constexpr double simulated_frame_seconds = 1.0 / 60.0;
 
-bool run_is_over(engine::Engine& engine, const Options& options) {
-    return engine.quit_requested() || (options.seconds && engine.clock().seconds() >= *options.seconds);
+bool run_is_over(engine::Engine& engine, const Window& window, const Options& options) {
+    return engine.quit_requested() || window.closed_from_outside() ||
+           (options.seconds && engine.clock().seconds() >= *options.seconds);
 }
 
 }  // namespace
@@ -99,6 +105,7 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
         return 1;
     }
     session->overlays.stats = options.stats;
+    install_window_services(engine, options);
     engine.on_draw = [&session] { session->draw(); };
     // In the window a person plays unless the autopilot was asked for.
     std::optional<LevelEntry> entry;
@@ -120,7 +127,7 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
         if (auto outcome = outcomes.poll(engine)) engine::log::info("{}", *outcome);
         const double frame_work = seconds_since(frame_start);
         session->audio.play(engine);
-        over = run_is_over(engine, options);
+        over = run_is_over(engine, window, options);
         if (over && !options.screenshot.empty()) {
             std::string failure;
             if (!write_screenshot(options.screenshot, window.size(), failure)) {

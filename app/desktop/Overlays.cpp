@@ -32,6 +32,7 @@ void FrameTimes::add(const FrameTimes& sample) {
 void Overlays::draw(const FrameTimes& times) const {
     if (stats) draw_stats(times);
     if (help) draw_help();
+    if (unsaved) draw_unsaved();
 }
 
 void Overlays::draw_stats(const FrameTimes& times) const {
@@ -69,6 +70,16 @@ void Overlays::draw_help() const {
         }
         ImGui::EndTable();
     }
+    ImGui::End();
+}
+
+void Overlays::draw_unsaved() const {
+    const ImVec2 window = ImGui::GetIO().DisplaySize;
+    // Below the top row of the HUD and the menu, where no control sits.
+    ImGui::SetNextWindowPos({window.x * 0.5f, window.y * 0.13f}, ImGuiCond_Always, {0.5f, 0.0f});
+    ImGui::SetNextWindowBgAlpha(0.7f);
+    ImGui::Begin("Progress", nullptr, overlay_flags);
+    ImGui::TextUnformatted("Progress cannot be saved right now; the game keeps trying.");
     ImGui::End();
 }
 

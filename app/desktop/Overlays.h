@@ -15,17 +15,20 @@ struct FrameTimes {
     void add(const FrameTimes& sample);
 };
 
-// ImGui windows over the game: the frame-time overlay (F3) and the controls (F1).
+// ImGui windows over the game: the frame-time overlay (F3), the controls (F1), and a notice
+// over any screen while progress cannot be saved.
 class Overlays {
 public:
     bool stats = false;
     bool help = false;
+    bool unsaved = false;
 
     void draw(const FrameTimes& times) const;
 
 private:
     void draw_stats(const FrameTimes& times) const;
     void draw_help() const;
+    void draw_unsaved() const;
 };
 
 }  // namespace hg::app::desktop

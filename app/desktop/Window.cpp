@@ -1,7 +1,9 @@
 #include "app/desktop/Window.h"
 
+#include <atomic>
 #include <filesystem>
 
+#include <SDL_syswm.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -20,6 +22,31 @@ constexpr float overlay_font_pixels = 15.0f;
 
 std::string sdl_failure(const char* what) { return std::string{what} + ": " + SDL_GetError(); }
 
+// Xlib ends the process on any protocol error that the program does not handle. An error that
+// names the game's window means the window was destroyed from outside: the game then ends as
+// if it had been closed. Other errors are logged and passed over.
+std::atomic<unsigned long> game_window{0};
+std::atomic<bool> game_window_gone{false};
+
+int on_x_error(Display* display, XErrorEvent* error) {
+    if (game_window != 0 && error->resourceid == game_window) {
+        if (!game_window_gone.exchange(true)) engine::log::warn("the window was destroyed from outside");
+        return 0;
+    }
+    char text[128] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    engine::log::warn("X error \"{}\" of request {} passed over", text,
+                      static_cast<int>(error->request_code));
+    return 0;
+}
+
+void remember_x_window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        game_window = info.info.x11.window;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(std::string& failure) {
@@ -29,6 +56,9 @@ std::unique_ptr<Window> Window::open(std::string& failure) {
 }
 
 bool Window::create(std::string& failure) {
+    // Installed before SDL starts, so that SDL's own handler hands on to it.
+    game_window_gone = false;
+    XSetErrorHandler(on_x_error);
     // Game controllers are optional: a machine without them still gets its window.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         failure = sdl_failure("cannot start the video system");
@@ -55,6 +85,7 @@ bool Window::create(std::string& failure) {
         failure = sdl_failure("cannot open a window");
         return false;
     }
+    remember_x_window(window_);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         failure = sdl_failure("cannot create an OpenGL 3.3 context");
@@ -100,7 +131,10 @@ Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdl_started_) SDL_Quit();
+    game_window = 0;
 }
+
+bool Window::closed_from_outside() const { return game_window_gone; }
 
 glm::ivec2 Window::size() const {
     glm::ivec2 pixels{0};

@@ -27,6 +27,8 @@ public:
     void toggle_fullscreen();
     // Seconds between two refreshes of the display the window is on.
     double refresh_period() const;
+    // The display destroyed the window under the game (another program closed it).
+    bool closed_from_outside() const;
 
     // The UI font, baked large so that big labels stay sharp; small overlays use ImGui's default.
     ImFont* ui_font() const { return ui_font_; }

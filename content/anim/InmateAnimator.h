@@ -14,6 +14,9 @@
 // After the super move the inmate holds a stance until "Attacking" clears (1 s later).
 //
 // The preview: Idle, Walk while "Translate" is up, Attack while "Attacking".
+//
+// The stand-in victim of the special sneak kill: Idle, and Death while "Death" is set, whose
+// events play the neck and the fall and hand the scene back (DisableSneakMode) at its end.
 namespace hg::content {
 
 namespace inmate_anim {
@@ -50,5 +53,12 @@ inline constexpr const char* Attack = "Attack";
 }  // namespace preview_anim
 
 std::shared_ptr<const engine::AnimatorController> menu_preview_animator();
+
+namespace victim_anim {
+inline constexpr const char* Idle = "Idle";
+inline constexpr const char* Death = "Death";
+}  // namespace victim_anim
+
+std::shared_ptr<const engine::AnimatorController> sneak_victim_animator();
 
 }  // namespace hg::content

@@ -1,30 +1,54 @@
 #include "content/scenes/GameplayScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/scenes/Prison.h"
+#include "content/scenes/SceneServices.h"
 #include "content/templates/Bystanders.h"
 #include "content/templates/Guards.h"
 #include "content/templates/Inmate.h"
 #include "content/templates/LevelObjects.h"
 #include "content/templates/Pickups.h"
+#include "content/templates/Projectiles.h"
 #include "content/ui/GameplayHud.h"
+#include "core/PoolHandler.h"
 #include "core/SoundManager.h"
+#include "enemies/AIController.h"
 #include "enemies/EnemySpawnManager.h"
 #include "enemies/InmateController.h"
 #include "enemies/Inmates.h"
 #include "enemies/KillBonusManager.h"
+#include "enemies/PoliceManRun.h"
 #include "engine/AudioSource.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
+#include "player/Controller3DExample.h"
+#include "player/HealthController.h"
+#include "player/PlayerScript.h"
+#include "player/Radar.h"
+#include "player/WeaponCollisionCheck.h"
+#include "player/riotModeWeaponHiding.h"
 
 namespace hg::content {
 
 namespace {
+
+// The police men of the riot block: baton guards waiting in the guard room, tougher than the
+// first levels' guards, who chase the inmate anywhere in the block once they set off.
+constexpr std::size_t police_prefab = 1;
+constexpr float police_health = 20.0f;
+constexpr float police_chase_range = 60.0f;
+const glm::vec3 police_spacing{1.2f, 0.0f, 0.0f};
+// A bat held in the right hand, pointing forward, relative to the hand weapon's reach.
+const glm::vec3 bat_in_hand{0.3f, -0.1f, -0.15f};
+const glm::vec3 bat_size{0.07f, 0.07f, 0.8f};
+const glm::vec4 bat_color{0.55f, 0.36f, 0.18f, 1.0f};
 
 // The objects of a gameplay scene that the level's pieces are wired to.
 struct GameplayParts {
@@ -95,6 +119,13 @@ void wire_level_pieces(engine::Engine& engine, const GameplayParts& parts) {
     parts.hud->guidingArrow = spawner.guidingArrow;
 }
 
+// The inmate's controller and the sneak kill's stand-in show and hide the HUD's pieces, and swap
+// the scene's camera for the kill's close one.
+void wire_inmate_to_hud(engine::Engine& engine, const GameplayParts& parts) {
+    connect_inmate_to_hud(parts.hud->object(), *parts.inmate);
+    hand_sneak_kill_the_scene(*parts.inmate, engine.find_with_tag("MainCamera"), parts.hud->hudItems.get());
+}
+
 // A riot cell's sliding door, pushed open against the bars beside the opening. The prisoner
 // inside locks it there when the block wakes him.
 engine::SceneObject& open_cell_door(engine::Engine& engine, const PrisonRoom& cell) {
@@ -125,16 +156,89 @@ void add_cell_prisoners(engine::Engine& engine) {
     }
 }
 
-void build_gameplay(engine::Engine& engine, const glm::vec3& start) {
+// The effects shared through pools: fire, blood splats and bullet cases.
+void add_effect_pools(engine::Engine& engine) {
+    auto& pools = engine.create_object("PoolHandler").add_component<PoolHandler>();
+    pools.fireEffectPrefab = &fire_effect_template();
+    pools.bslpatPrefab = &blood_splat_template();
+    pools.bulletPrefab = &pooled_shell_template();
+}
+
+// The HUD's own sounds: the jingles of a won and a lost level and of a level-up, and the
+// partner's call to follow.
+void add_hud_sounds(engine::Engine& engine, HudScript& hud) {
+    auto& holder = engine.create_object("HudSounds");
+    hud.playerWin.reset(sound_source(engine, holder, "PlayerWinJingle", 3.0f));
+    hud.playerLoose.reset(sound_source(engine, holder, "PlayerLooseJingle", 3.0f));
+    hud.levelUpSound.reset(sound_source(engine, holder, "LevelUpJingle", 2.0f));
+    hud.FollowMe.reset(sound_source(engine, holder, "FollowMeVoice", 1.5f));
+}
+
+// The inmate's player script with the radar, which shows with the in-play controls.
+void add_player_script(engine::Engine& engine, const GameplayParts& parts) {
+    auto& player = parts.inmate->add_component<PlayerScript>();
+    player.hudScript.reset(parts.hud);
+    player.HUDItems = parts.hud->hudItems;
+    player.GameItems = parts.hud->gameItems;
+    auto& radar = engine.create_object("Radar", parts.hud->hudItems.get()).add_component<Radar>();
+    radar.player.reset(parts.inmate);
+    player.radar.reset(&radar);
+}
+
+const PrisonRoom& riot_room(const std::string& name) {
+    const auto& rooms = riot_prison_rooms();
+    return *std::find_if(rooms.begin(), rooms.end(),
+                         [&](const PrisonRoom& room) { return room.name == name; });
+}
+
+// They stand still until their timer switches on their agents and brains, and like the level's
+// own guards they leave the inmate alone until the mission starts.
+void add_police_squad(engine::Engine& engine, EnemySpawnManager& spawner) {
+    auto& squad = engine.create_object("PoliceManRun").add_component<PoliceManRun>();
+    const glm::vec3 post = riot_room("guard room").spot;
+    for (float side : {-0.5f, 0.5f}) {
+        auto& man = engine.instantiate(*riot_guard_templates()[police_prefab], post + side * police_spacing);
+        man.set_name("PoliceMan");
+        auto& brain = *man.get_component<AIController>();
+        brain.isNeedToChase = true;
+        brain.runThreshold = police_chase_range;
+        brain.set_enabled(false);
+        man.get_component<engine::NavMeshAgent>()->set_enabled(false);
+        man.get_component<HealthController>()->health = police_health;
+        spawner.enemyObjects.emplace_back(&man);
+        squad.PoliceMen.emplace_back(&man);
+    }
+}
+
+// The riot inmate's weapon shows, at full strength, once he has first picked up the bat.
+void add_hidden_bat_models(engine::Engine& engine, engine::SceneObject& inmate) {
+    for (const auto& weapon : inmate.get_component<Controller3DExample>()->weapons) {
+        auto& model = engine.create_object("BatModel", &weapon->object());
+        model.transform().local_position = bat_in_hand;
+        auto& look = model.add_component<engine::MeshRenderer>();
+        look.size = bat_size;
+        look.color = bat_color;
+        model.add_component<riotModeWeaponHiding>();
+    }
+}
+
+GameplayParts build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     GameplayParts parts;
     parts.inmate = &engine.instantiate(inmate_template(), start);
     add_camera_rig(engine, *parts.inmate);
     add_sound_container(engine);
+    add_advert_entry(engine);
+    add_background_music(engine);
+    add_effect_pools(engine);
     add_bonus_pickup(engine, *parts.inmate);
     parts.hud = build_gameplay_hud(engine).get_component<HudScript>();
+    wire_inmate_to_hud(engine, parts);
     parts.kill_bonuses = &tagged_component<KillBonusManager>(engine, "KillBonusManager");
     parts.spawner = &tagged_component<EnemySpawnManager>(engine, "SpawnManager");
     wire_level_pieces(engine, parts);
+    add_hud_sounds(engine, *parts.hud);
+    add_player_script(engine, parts);
+    return parts;
 }
 
 }  // namespace
@@ -146,7 +250,9 @@ const char* gameplay_scene_for(Constants::GAME_MODE mode) {
 void build_hint_mode_scene(engine::Engine& engine) {
     build_riot_prison(engine);
     add_cell_prisoners(engine);
-    build_gameplay(engine, riot_prison_start);
+    const GameplayParts parts = build_gameplay(engine, riot_prison_start);
+    add_police_squad(engine, *parts.spawner);
+    add_hidden_bat_models(engine, *parts.inmate);
 }
 
 void build_office_environment_scene(engine::Engine& engine) {

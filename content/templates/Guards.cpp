@@ -21,9 +21,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/VisionCone.h"
 #include "hud/SavePosition.h"
 #include "player/AttackAnimationEventReciever.h"
+#include "player/Billboard.h"
 #include "player/FireController.h"
 #include "player/HealthController.h"
 #include "player/SpecialSneakAttack.h"
@@ -47,8 +49,10 @@ constexpr float attack_threshold = 2.0f;
 // A gun guard opens fire from here as it closes in.
 constexpr float shooting_threshold = 7.0f;
 constexpr float sneak_threshold = 3.0f;
-// Close enough to hear: the player is inside whether sneaking or not.
-constexpr float hearing_radius = 1.5f;
+// Close enough to hear, sneaking or not: ahead and at the sides of the guard, but short of the
+// take-down zone on his back, so a sneaking inmate there stays unheard.
+constexpr float hearing_radius = 1.0f;
+const glm::vec3 hearing_at{0.0f, 0.9f, 0.5f};
 // Ahead of the guard, where an upright player is noticed.
 constexpr float detection_radius = 3.0f;
 const glm::vec3 detection_at{0.0f, 0.9f, 3.0f};
@@ -65,50 +69,30 @@ constexpr float guard_bullet_speed = 20.0f;
 constexpr float guard_gun_ammo = 30.0f;
 // Each guard bullet hurts for 10: at the player's rate one burst would empty a full health bar.
 constexpr float guard_gun_fire_rate = 0.45f;
+// The health bar floats over the head, facing the camera; the guard's health shortens it toward
+// its left end, and it is gone when he is.
+constexpr float health_bar_height = 2.35f;
+constexpr float health_bar_length = 0.8f;
+const glm::vec3 health_bar_size{health_bar_length, 0.11f, 0.03f};
+const glm::vec4 health_bar_color{0.9f, 0.12f, 0.1f, 1.0f};
 
+// The model's uniform and what its hand holds tell the attack style apart; a smart guard's
+// red cap and armbands mark him out.
 struct KindLook {
     Kind kind;
     const char* name;
-    glm::vec4 body;
-    Shape weapon_shape;
-    glm::vec3 weapon_size;
-    glm::vec4 weapon_color;
+    const char* model;
 };
 
 constexpr std::size_t kind_count = 5;
 
 const std::array<KindLook, kind_count>& kind_looks() {
     static const std::array<KindLook, kind_count> looks{{
-        {Kind::punch,
-         "Puncher",
-         {0.15f, 0.3f, 0.75f, 1.0f},
-         Shape::Sphere,
-         {0.22f, 0.22f, 0.22f},
-         {0.85f, 0.7f, 0.6f, 1.0f}},
-        {Kind::stick,
-         "BatonGuard",
-         {0.1f, 0.5f, 0.2f, 1.0f},
-         Shape::Box,
-         {0.08f, 0.08f, 0.9f},
-         {0.1f, 0.1f, 0.1f, 1.0f}},
-        {Kind::taser,
-         "TaserGuard",
-         {0.85f, 0.75f, 0.15f, 1.0f},
-         Shape::Box,
-         {0.1f, 0.1f, 0.35f},
-         {0.3f, 0.6f, 1.0f, 1.0f}},
-        {Kind::random,
-         "Brawler",
-         {0.5f, 0.2f, 0.6f, 1.0f},
-         Shape::Box,
-         {0.08f, 0.08f, 0.7f},
-         {0.45f, 0.3f, 0.15f, 1.0f}},
-        {Kind::gun,
-         "Gunner",
-         {0.45f, 0.45f, 0.5f, 1.0f},
-         Shape::Box,
-         {0.1f, 0.1f, 0.3f},
-         {0.2f, 0.2f, 0.2f, 1.0f}},
+        {Kind::punch, "Puncher", "GuardPunch"},
+        {Kind::stick, "BatonGuard", "GuardStick"},
+        {Kind::taser, "TaserGuard", "GuardTaser"},
+        {Kind::random, "Brawler", "GuardRandom"},
+        {Kind::gun, "Gunner", "GuardGun"},
     }};
     return looks;
 }
@@ -136,19 +120,18 @@ engine::SceneObject& child(engine::Engine& engine, engine::SceneObject& parent, 
     return made;
 }
 
-engine::CapsuleCollider& add_body(engine::Engine& engine, engine::SceneObject& guard, const GuardKind& kind) {
+void add_model(engine::SceneObject& guard, const GuardKind& kind) {
+    guard.add_component<engine::ModelRenderer>().model =
+        std::string{"models/"} + (kind.smart ? "Smart" : "") + kind.look.model;
+}
+
+engine::CapsuleCollider& add_body(engine::SceneObject& guard, const GuardKind& kind) {
     auto& body = guard.add_component<engine::CapsuleCollider>();
     body.radius = body_radius;
     body.height = body_height;
     body.center = {0.0f, body_height / 2.0f, 0.0f};
     guard_layer.apply_to(body);
-    add_look(guard, Shape::Capsule, {2.0f * body_radius, body_height, 2.0f * body_radius}, kind.look.body,
-             {0.0f, body_height / 2.0f, 0.0f});
-    auto& head = child(engine, guard, "Head", {0.0f, body_height + 0.05f, 0.0f});
-    add_look(head, Shape::Sphere, glm::vec3{0.3f}, {0.85f, 0.7f, 0.6f, 1.0f});
-    if (kind.smart)
-        add_look(child(engine, head, "Cap", {0.0f, 0.12f, 0.0f}), Shape::Box, {0.34f, 0.1f, 0.34f},
-                 {0.85f, 0.1f, 0.1f, 1.0f});
+    add_model(guard, kind);
     return body;
 }
 
@@ -159,7 +142,16 @@ void add_agent(engine::SceneObject& guard) {
     agent.stopping_distance = stopping_distance;
 }
 
-void add_health(engine::SceneObject& guard) {
+void add_health_bar(engine::Engine& engine, engine::SceneObject& guard, HealthController& health) {
+    auto& bar = child(engine, guard, "HealthBarHolder", {0.0f, health_bar_height, 0.0f});
+    bar.add_component<Billboard>();
+    auto& fill = child(engine, bar, "HealthBar", {-health_bar_length / 2.0f, 0.0f, 0.0f});
+    add_look(fill, Shape::Box, health_bar_size, health_bar_color, {health_bar_length / 2.0f, 0.0f, 0.0f})
+        .casts_shadow = false;
+    health.healthBar.reset(&fill);
+}
+
+void add_health(engine::Engine& engine, engine::SceneObject& guard) {
     guard.add_component<engine::AudioSource>();
     auto& health = guard.add_component<HealthController>();
     health.characterType = HealthController::ObjectType::ENEMY;
@@ -169,9 +161,10 @@ void add_health(engine::SceneObject& guard) {
     health.DeathSound = {"GuardDeath", 1.0f};
     health.attackSound = {"GuardAttack", 0.3f};
     health.footsteps = {"GuardFootstep", 0.3f};
+    add_health_bar(engine, guard, health);
 }
 
-WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& guard, const KindLook& look,
+WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& guard,
                                  engine::CapsuleCollider& body) {
     auto& weapon = child(engine, guard, "Weapon", weapon_at);
     auto& reach = weapon.add_component<engine::BoxCollider>();
@@ -183,7 +176,6 @@ WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& gu
     auto& carrier = weapon.add_component<engine::Rigidbody>();
     carrier.is_kinematic = true;
     carrier.use_gravity = false;
-    add_look(weapon, look.weapon_shape, look.weapon_size, look.weapon_color);
     auto& check = weapon.add_component<WeaponCollisionCheck>();
     check.self.reset(&body);
     check.bloodSplat = &blood_splat_template();
@@ -210,7 +202,7 @@ void add_trigger_sphere(engine::SceneObject& holder, float radius, const glm::ve
 void add_volumes(engine::Engine& engine, engine::SceneObject& guard, const GuardKind& kind) {
     guard.add_component<EnemyPetrol>();
     auto& hearing = child(engine, guard, "PetrolVolume");
-    add_trigger_sphere(hearing, hearing_radius, {0.0f, body_height / 2.0f, 0.0f});
+    add_trigger_sphere(hearing, hearing_radius, hearing_at);
     hearing.add_component<EnemyPetrol::Volume>();
     auto& detection = child(engine, guard, "PlayerDetection");
     add_trigger_sphere(detection, detection_radius, detection_at);
@@ -244,6 +236,8 @@ void add_gun(engine::Engine& engine, engine::SceneObject& guard, AIController& a
     engine::SceneObject& gun = engine.instantiate(gun_template(), {}, glm::quat{1, 0, 0, 0}, &guard);
     gun.transform().local_position = gun_at;
     gun.transform().local_rotation = glm::quat{1, 0, 0, 0};
+    // The model holds its own pistol.
+    gun.get_component<engine::MeshRenderer>()->set_enabled(false);
     auto& fire = *gun.get_component<FireController>();
     fire.rocketConstant = &enemy_bullet_template();
     fire.bulletSpeed = guard_bullet_speed;
@@ -277,12 +271,12 @@ AIController& add_brain(engine::SceneObject& guard, const GuardKind& kind, engin
 engine::SceneObject& build_guard(engine::Engine& engine, const GuardKind& kind) {
     auto& guard = engine.create_object(std::string{kind.smart ? "Smart" : ""} + kind.look.name);
     guard.set_tag(Constants::BRASK_TAG_ENEMY);
-    engine::CapsuleCollider& body = add_body(engine, guard, kind);
+    engine::CapsuleCollider& body = add_body(guard, kind);
     add_agent(guard);
     auto& anim = guard.add_component<engine::Animator>();
     anim.set_controller(guard_animator());
-    add_health(guard);
-    WeaponCollisionCheck& weapon = add_weapon(engine, guard, kind.look, body);
+    add_health(engine, guard);
+    WeaponCollisionCheck& weapon = add_weapon(engine, guard, body);
     add_weapon_events(engine, guard, weapon);
     AIController& ai = add_brain(guard, kind, anim);
     guard.add_component<SavePosition>();

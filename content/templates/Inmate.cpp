@@ -5,6 +5,7 @@
 #include "content/anim/InmateAnimator.h"
 #include "content/templates/Gun.h"
 #include "content/templates/Layers.h"
+#include "content/templates/Pickups.h"
 #include "content/templates/Projectiles.h"
 #include "core/Constants.h"
 #include "engine/AudioSource.h"
@@ -12,9 +13,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
+#include "player/DummyEnemy.h"
 #include "player/FireController.h"
 #include "player/HealthController.h"
 #include "player/WeaponCollisionCheck.h"
@@ -31,6 +35,10 @@ const glm::vec3 hand_reach{0.5f, 0.5f, 0.8f};
 const glm::vec3 leg_reach_at{0.0f, 0.5f, 0.7f};
 const glm::vec3 leg_reach{0.4f, 0.4f, 0.9f};
 const glm::vec3 knife_at{0.3f, 1.1f, 0.4f};
+// The victim stands with his back to the inmate, one pace ahead.
+const glm::vec3 victim_at{0.0f, 0.0f, 0.9f};
+const glm::vec3 sneak_camera_at{3.2f, 2.3f, -0.6f};
+const glm::vec3 sneak_camera_looks_at{0.0f, 0.9f, 0.6f};
 
 engine::AudioSource& sound_child(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
                                  float length) {
@@ -66,11 +74,7 @@ void add_body(engine::SceneObject& inmate) {
     shape.height = body_height;
     shape.center = {0.0f, body_height / 2.0f, 0.0f};
     inmate_layer.apply_to(shape);
-    auto& look = inmate.add_component<engine::MeshRenderer>();
-    look.shape = engine::MeshRenderer::Shape::Capsule;
-    look.size = {2.0f * body_radius, body_height, 2.0f * body_radius};
-    look.offset = {0.0f, body_height / 2.0f, 0.0f};
-    look.color = {0.95f, 0.5f, 0.1f, 1.0f};
+    inmate.add_component<engine::ModelRenderer>().model = "models/Inmate";
 }
 
 void add_health(engine::SceneObject& inmate) {
@@ -82,6 +86,40 @@ void add_health(engine::SceneObject& inmate) {
     health.DeathSound = {"InmateDeath", 1.0f};
     health.attackSound = {"InmateAttack", 0.3f};
     health.footsteps = {"InmateFootstep", 0.3f};
+}
+
+// The stand-in that plays the special sneak kill just ahead of the inmate, dressed as a guard,
+// while the real guard is taken away; hidden until the kill.
+void add_sneak_kill_victim(engine::Engine& engine, engine::SceneObject& inmate,
+                           Controller3DExample& controller) {
+    auto& victim = engine.create_object("DummyEnemy", &inmate);
+    victim.transform().local_position = victim_at;
+    victim.add_component<engine::ModelRenderer>().model = "models/GuardPunch";
+    auto& anim = victim.add_component<engine::Animator>();
+    anim.set_controller(sneak_victim_animator());
+    auto& dummy = victim.add_component<DummyEnemy>();
+    dummy.EnemyAnimtor.reset(&anim);
+    dummy.AttackNo = DummyEnemy::special_kill;
+    dummy.knife = controller.knife;
+    dummy.baseBat = &base_bat_template();
+    dummy.key = &key_template();
+    dummy.cashBonus = &cash_bonus_template();
+    victim.set_active(false);
+    controller.DummyEnemy1.reset(&victim);
+    controller.dummyEnemyAnim1.reset(&anim);
+}
+
+// A close view from the inmate's side onto the kill; the scene's own camera steps aside for it.
+void add_sneak_kill_camera(engine::Engine& engine, engine::SceneObject& inmate,
+                           Controller3DExample& controller) {
+    auto& view = engine.create_object("SpecialSneakCamera", &inmate);
+    view.transform().local_position = sneak_camera_at;
+    view.transform().look_at(sneak_camera_looks_at);
+    view.add_component<engine::Camera>();
+    view.set_active(false);
+    controller.SpecialSneakCamera.reset(&view);
+    if (auto* victim = controller.DummyEnemy1.get())
+        victim->get_component<DummyEnemy>()->SpecialSneakCamera.reset(&view);
 }
 
 engine::SceneObject& build_inmate(engine::Engine& engine) {
@@ -114,6 +152,9 @@ engine::SceneObject& build_inmate(engine::Engine& engine) {
     controller.knife.reset(&knife);
     controller.bloodSplat = &blood_splat_template();
 
+    add_sneak_kill_victim(engine, inmate, controller);
+    add_sneak_kill_camera(engine, inmate, controller);
+
     auto& gun_holder = engine.create_object("GunHolder", &inmate);
     engine::SceneObject& gun = attach_gun(engine, gun_holder);
     controller.Gun.reset(&gun);
@@ -126,6 +167,18 @@ engine::SceneObject& build_inmate(engine::Engine& engine) {
 const engine::Template& inmate_template() {
     static const engine::Template made{"Inmate", build_inmate};
     return made;
+}
+
+void hand_sneak_kill_the_scene(engine::SceneObject& inmate, engine::SceneObject* camera,
+                               engine::SceneObject* hud_items) {
+    auto* controller = inmate.get_component<Controller3DExample>();
+    if (!controller) return;
+    controller->NormalCamera = camera;
+    if (auto* victim = controller->DummyEnemy1.get()) {
+        auto& stand_in = *victim->get_component<DummyEnemy>();
+        stand_in.NormalCamera = camera;
+        stand_in.HudItems = hud_items;
+    }
 }
 
 }  // namespace hg::content

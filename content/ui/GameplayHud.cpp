@@ -6,6 +6,7 @@
 
 #include "content/ui/WidgetBuilder.h"
 #include "core/Constants.h"
+#include "core/ControlGameState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "hud/HudScript.h"
 #include "hud/LevelWinFail.h"
 #include "player/Controller3DExample.h"
+#include "services/bannershow.h"
 
 namespace hg::content {
 
@@ -29,6 +31,19 @@ const glm::vec4 button_color{0.85f, 0.3f, 0.2f, 0.95f};
 const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
 const glm::vec2 button_size{150.0f, 64.0f};
 const glm::vec2 control_size{110.0f, 110.0f};
+
+// The pieces the inmate's controller shows, hides and fills, by their paths under the HUD.
+const char* const hud_items = "HudItems";
+const char* const punch_button = "PunchButton";
+const char* const kick_button = "KickButton";
+const char* const sneak_controls_group = "SneakControls";
+const char* const stand_face = "StandButton";
+const char* const sneak_face = "SneakButton";
+const char* const super_move_button = "SuperMoveButton";
+const char* const super_move_bar = "SuperMoveBar";
+const char* const sneak_purchase = "SneakPurchase";
+const char* const purchase_offer = "purchaseSneak";
+const char* const purchase_refused = "failPurchase";
 
 class HudBuilder : public WidgetBuilder {
 public:
@@ -59,7 +74,8 @@ private:
     // The player's controller is found when the control is pressed: the inmate comes with the
     // level, after the HUD.
     engine::SceneObject& controller_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
-                                           const char* caption, void (Controller3DExample::*handler)()) {
+                                           const char* caption, void (Controller3DExample::*handler)(),
+                                           glm::vec2 size = control_size) {
         engine::Engine* engine = &engine_;
         return button(
             name, parent, at, caption,
@@ -68,7 +84,7 @@ private:
                 if (auto* controller = inmate ? inmate->get_component<Controller3DExample>() : nullptr)
                     (controller->*handler)();
             },
-            control_size);
+            size);
     }
 
     engine::SceneObject& hud_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
@@ -109,8 +125,18 @@ private:
     }
 
     void in_play_controls(engine::SceneObject& root) {
-        auto& items = node("HudItems", root, {0.0f, 0.0f});
+        auto& items = node(hud_items, root, {0.0f, 0.0f});
         hud_->hudItems = &items;
+        // Over the controls, so that nothing else takes a press while it asks.
+        ControlGameState& purchase = sneak_purchase_dialog(root);
+        sticks(items);
+        fighting_controls(items);
+        sneak_controls(items, purchase);
+        super_move_control(items);
+        hud_button("PauseButton", items, {580.0f, 320.0f}, "II", &HudScript::OnPausePressed);
+    }
+
+    void sticks(engine::SceneObject& items) {
         auto& move = node("MovementStick", items, {-480.0f, -210.0f}).add_component<engine::Stick>();
         move.size = {220.0f, 220.0f};
         hud_->joystick = &move;
@@ -120,20 +146,73 @@ private:
         firing.size = {180.0f, 180.0f};
         firing.horizontal_axis = "FiringX";
         firing.vertical_axis = "FiringY";
-        controller_button("PunchButton", items, {560.0f, -140.0f}, "PUNCH",
+    }
+
+    void fighting_controls(engine::SceneObject& items) {
+        controller_button(punch_button, items, {560.0f, -140.0f}, "PUNCH",
                           &Controller3DExample::OnAtackStart);
-        hud_->KickButton = &controller_button("KickButton", items, {560.0f, -280.0f}, "KICK",
+        hud_->KickButton = &controller_button(kick_button, items, {560.0f, -280.0f}, "KICK",
                                               &Controller3DExample::OnKickAtackStart);
-        hud_->SneakButton = &controller_button("SneakButton", items, {420.0f, -300.0f}, "SNEAK",
-                                               &Controller3DExample::OnSneakMode);
-        hud_->SuperMove = &controller_button("SuperMoveButton", items, {420.0f, -150.0f}, "SUPER",
+        controller_button("BlockButton", items, {560.0f, 0.0f}, "BLOCK",
+                          &Controller3DExample::OnDownDefenseStart);
+    }
+
+    // The sneak toggle shows one face at a time: SNEAK while standing, STAND while sneaking. Each
+    // face carries the attack that only that stance has: the knife standing, and sneaking the
+    // bought sneak attack. TAKE DOWN comes up behind a guard, where the zone on his back shows it.
+    void sneak_controls(engine::SceneObject& items, ControlGameState& purchase) {
+        auto& group = node(sneak_controls_group, items, {420.0f, -300.0f});
+        auto& stand =
+            controller_button(stand_face, group, {0.0f, 0.0f}, "SNEAK", &Controller3DExample::OnSneakMode);
+        controller_button("KnifeButton", stand, {0.0f, 300.0f}, "KNIFE",
+                          &Controller3DExample::OnSpecailSneakStart);
+        auto& sneak =
+            controller_button(sneak_face, group, {0.0f, 0.0f}, "STAND", &Controller3DExample::OnSneakMode);
+        sneak.set_active(false);
+        hud_->SneakButton = &sneak;
+        purchase_button("SneakAttackButton", sneak, {0.0f, 300.0f}, "SNEAK ATTACK", purchase);
+        auto& take_down =
+            purchase_button("SpecialSneakButton", items, {290.0f, -60.0f}, "TAKE DOWN", purchase);
+        take_down.set_active(false);
+        hud_->SneakRunTimeButton = &take_down;
+        hud_->SpecailSneakButton = &take_down;
+    }
+
+    // A bought attack asks first: the dialog stops the game until it is answered.
+    engine::SceneObject& purchase_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
+                                         const char* caption, ControlGameState& dialog) {
+        ControlGameState* asks = &dialog;
+        return button(
+            name, parent, at, caption, [asks] { asks->PauseGame(); }, control_size);
+    }
+
+    ControlGameState& sneak_purchase_dialog(engine::SceneObject& root) {
+        auto& holder = node(sneak_purchase, root, {0.0f, 0.0f});
+        auto* dialog = &holder.add_component<ControlGameState>();
+        auto& offer = hidden_panel(purchase_offer, holder, {560.0f, 300.0f});
+        text("SneakOfferTitle", offer, {0.0f, 90.0f}, "Sneak attack", 32.0f);
+        text("SneakOfferPrice", offer, {0.0f, 30.0f}, "One silent attack costs 1 coin", 24.0f);
+        controller_button("BuySneakButton", offer, {-110.0f, -80.0f}, "BUY",
+                          &Controller3DExample::onRunTimeSneak, button_size);
+        button(
+            "CancelSneakButton", offer, {110.0f, -80.0f}, "CANCEL", [dialog] { dialog->Cancel(); },
+            button_size, calm_button_color);
+        auto& refused = hidden_panel(purchase_refused, holder, {560.0f, 260.0f});
+        text("NotEnoughCoinsText", refused, {0.0f, 60.0f}, "Not enough coins", 32.0f);
+        button(
+            "PurchaseFailedContinueButton", refused, {0.0f, -60.0f}, "CONTINUE",
+            [dialog] { dialog->ContinueGame(); }, button_size, calm_button_color);
+        dialog->purchaseSneak = &offer;
+        dialog->failPurchase = &refused;
+        return *dialog;
+    }
+
+    // The bar under SUPER fills again while the super move recovers.
+    void super_move_control(engine::SceneObject& items) {
+        auto& super_move = controller_button(super_move_button, items, {420.0f, -150.0f}, "SUPER",
                                              &Controller3DExample::OnSuperMoveStart);
-        auto& special = controller_button("SpecialSneakButton", items, {290.0f, -60.0f}, "TAKE DOWN",
-                                          &Controller3DExample::OnSpecailSneakStart);
-        special.set_active(false);
-        hud_->SneakRunTimeButton = &special;
-        hud_->SpecailSneakButton = &special;
-        hud_button("PauseButton", items, {580.0f, 320.0f}, "II", &HudScript::OnPausePressed);
+        hud_->SuperMove = &super_move;
+        image(super_move_bar, super_move, {0.0f, -64.0f}, {110.0f, 10.0f}, {1.0f, 0.8f, 0.2f, 1.0f});
     }
 
     void mission_screen(engine::SceneObject& root) {
@@ -192,6 +271,7 @@ private:
     void result_panel(engine::SceneObject& root) {
         auto& panel = hidden_panel("LevelFailComplete", root, {800.0f, 520.0f});
         hud_->levelFailComplete = &panel;
+        panel.add_component<bannershow>();
         auto& result = panel.add_component<LevelWinFail>();
         result.HudItems = hud_->hudItems;
         result.WinTitle = &text("WinTitle", panel, {0.0f, 190.0f}, "Level complete!", 40.0f).object();
@@ -205,12 +285,32 @@ private:
         result.surMaxKilled = &text("SurvivalBest", survival, {150.0f, 20.0f}, "0", 24.0f);
         text("SurvivalCashLabel", survival, {-150.0f, -30.0f}, "Cash", 24.0f);
         result.cashcollected = &text("SurvivalCash", survival, {150.0f, -30.0f}, "0", 24.0f);
-        auto& menu = hud_button("MenuButton", panel, {-200.0f, -190.0f}, "MENU", &HudScript::OnMenuPressed);
-        hud_->MenuBtn = &menu;
-        result.MenuButton = &menu;
-        hud_button("NextButton", panel, {0.0f, -190.0f}, "NEXT", &HudScript::onNextPressed);
-        result.RetryButton =
-            &hud_button("RetryButton", panel, {200.0f, -190.0f}, "RETRY", &HudScript::onRetryPressed);
+        result_buttons(panel, result);
+    }
+
+    // A won level offers the next one; a lost level and a survival run only the menu and a retry.
+    void result_buttons(engine::SceneObject& panel, LevelWinFail& result) {
+        auto& won = node("WinButtons", panel, {0.0f, -190.0f});
+        hud_->MenuBtn =
+            &result_button("MenuButton", won, -200.0f, "MENU", &HudScript::OnMenuPressed, result.WinButtons);
+        result_button("NextButton", won, 0.0f, "NEXT", &HudScript::onNextPressed, result.WinButtons);
+        result.RetryButton = &result_button("RetryButton", won, 200.0f, "RETRY", &HudScript::onRetryPressed,
+                                            result.WinButtons);
+        result.MenuButton = hud_->MenuBtn;
+        auto& lost = node("LoseButtons", panel, {0.0f, -190.0f});
+        hud_->MenuBtnFail = &result_button("MenuButton", lost, -120.0f, "MENU", &HudScript::OnMenuPressed,
+                                           result.LoseButtons);
+        result_button("RetryButton", lost, 120.0f, "RETRY", &HudScript::onRetryPressed, result.LoseButtons);
+    }
+
+    engine::SceneObject& result_button(const char* name, engine::SceneObject& row, float x,
+                                       const char* caption, void (HudScript::*handler)(),
+                                       std::vector<engine::Ref<AnimateTweenUsingPositionArray>>& set) {
+        auto& made = hud_button(name, row, {x, 0.0f}, caption, handler);
+        auto& mover = made.add_component<AnimateTweenUsingPositionArray>();
+        mover.positionTarget = {{x, 0.0f, 0.0f}, below_screen};
+        set.emplace_back(&mover);
+        return made;
     }
 
     void covers(engine::SceneObject& root) {
@@ -229,6 +329,29 @@ engine::SceneObject& build_gameplay_hud(engine::Engine& engine) {
     engine::SceneObject* root = nullptr;
     engine.build([&] { root = &HudBuilder(engine).build(); });
     return *root;
+}
+
+void connect_inmate_to_hud(engine::SceneObject& hud, engine::SceneObject& inmate) {
+    auto* found = inmate.get_component<Controller3DExample>();
+    if (!found) return;
+    Controller3DExample& controller = *found;
+    const auto piece = [&hud](const std::string& path) { return hud.find_child(path); };
+    const std::string items = std::string{hud_items} + "/";
+    const std::string sneaking = items + sneak_controls_group + "/";
+    controller.HudItems = piece(hud_items);
+    controller.PunchButton = piece(items + punch_button);
+    controller.KickButton = piece(items + kick_button);
+    controller.SneakParent = piece(items + sneak_controls_group);
+    controller.StandButton = piece(sneaking + stand_face);
+    controller.SneakButton = piece(sneaking + sneak_face);
+    if (auto* bar = piece(items + super_move_button + "/" + super_move_bar))
+        controller.SuperMoveBar = bar->get_component<engine::Image>();
+    engine::SceneObject* dialog_holder = piece(sneak_purchase);
+    if (auto* dialog = dialog_holder ? dialog_holder->get_component<ControlGameState>() : nullptr) {
+        controller.purchaseSneak = dialog->purchaseSneak;
+        controller.failPurchase = dialog->failPurchase;
+    }
+    if (auto* script = hud.get_component<HudScript>()) controller.playerjoystick = script->joystick;
 }
 
 }  // namespace hg::content

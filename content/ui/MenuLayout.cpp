@@ -1,13 +1,22 @@
 #include "content/ui/MenuLayout.h"
 
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "content/ui/ServiceLayout.h"
 #include "content/ui/WidgetBuilder.h"
+#include "core/AudioManager.h"
+#include "core/Constants.h"
+#include "core/WeaponInfo.h"
+#include "engine/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 #include "hud/AnimateTweenUsingPositionArray.h"
@@ -17,6 +26,9 @@
 #include "menus/LevelButtonsInitializer.h"
 #include "menus/MainMenu.h"
 #include "menus/ModeSelection.h"
+#include "menus/OfferPanel.h"
+#include "menus/SettingSwitch.h"
+#include "services/RateUsScript.h"
 
 namespace hg::content {
 
@@ -30,18 +42,47 @@ const glm::vec4 bar_color{0.08f, 0.09f, 0.12f, 0.85f};
 const glm::vec4 button_color{0.85f, 0.3f, 0.2f, 0.95f};
 const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
 const glm::vec4 locked_color{0.3f, 0.3f, 0.32f, 0.95f};
+const glm::vec4 backdrop_color{0.0f, 0.0f, 0.0f, 0.55f};
+const glm::vec4 slider_color{0.2f, 0.22f, 0.28f, 1.0f};
 const glm::vec2 button_size{200.0f, 70.0f};
 const glm::vec2 tile_size{150.0f, 110.0f};
 constexpr int levels_per_screen = 10;
+constexpr int coins = Constants::WEAPON_PURCHASE_CURRENCY_GOLD;
+constexpr int cash = Constants::WEAPON_PURCHASE_CURRENCY_CASH;
+
+// The packs of the offer screen: what each grants and its price; the shop knows them by id.
+const std::vector<WeaponInfo> offered_packs{
+    {.id = 1, .name = "100 COINS", .count = 100, .cash_god = coins, .buyingAmount = 0.99},
+    {.id = 2, .name = "550 COINS", .count = 550, .cash_god = coins, .buyingAmount = 4.99},
+    {.id = 3, .name = "1200 COINS", .count = 1200, .cash_god = coins, .buyingAmount = 9.99},
+    {.id = 4, .name = "2000 CASH", .count = 2000, .cash_god = cash, .buyingAmount = 0.99},
+    {.id = 5, .name = "11000 CASH", .count = 11000, .cash_god = cash, .buyingAmount = 4.99},
+    {.id = 6, .name = "24000 CASH", .count = 24000, .cash_god = cash, .buyingAmount = 9.99},
+};
+
+// Packs of one currency stand side by side in the order listed.
+int place_among_its_kind(std::size_t index) {
+    int place = 0;
+    for (std::size_t i = 0; i < index; ++i)
+        if (offered_packs[i].cash_god == offered_packs[index].cash_god) ++place;
+    return place;
+}
+
+std::string price_text(double amount) {
+    const long cents = std::lround(amount * 100.0);
+    const std::string fraction = std::to_string(cents % 100);
+    return "$" + std::to_string(cents / 100) + "." + (fraction.size() < 2 ? "0" : "") + fraction;
+}
 
 class MenuBuilder : public WidgetBuilder {
 public:
-    MenuBuilder(engine::Engine& engine, MainMenu& menu)
+    MenuBuilder(engine::Engine& engine, MainMenu& menu, engine::AudioSource& music)
         : WidgetBuilder(engine, {.text_width = 560.0f,
                                  .font_size = 26.0f,
                                  .button_size = button_size,
                                  .button_color = button_color}),
-          menu_(menu) {}
+          menu_(menu),
+          music_(music) {}
 
     engine::SceneObject& build() {
         auto& root = engine_.create_object("MenuCanvas");
@@ -55,6 +96,11 @@ public:
         back_button(root);
         small_panels(root);
         energy_panel(root);
+        offer_screen(root);
+        settings_panel(root);
+        MainMenu* menu = &menu_;
+        build_main_menu_card(engine_, root, [menu] { menu->OnPlayButtonPressed(); });
+        build_leaderboard_view(engine_, root);
         covers(root);
         return root;
     }
@@ -78,11 +124,34 @@ private:
     AnimateTweenUsingPositionArray& sliding_panel(const std::string& name, engine::SceneObject& parent,
                                                   const glm::vec3& hidden_at,
                                                   glm::vec2 size = {900.0f, 480.0f}) {
-        auto& panel = image(name, parent, {hidden_at.x, hidden_at.y}, size, panel_color).object();
+        return panel_mover(image(name, parent, {hidden_at.x, hidden_at.y}, size, panel_color).object(),
+                           hidden_at);
+    }
+
+    static AnimateTweenUsingPositionArray& panel_mover(engine::SceneObject& panel,
+                                                       const glm::vec3& hidden_at) {
         auto& mover = panel.add_component<AnimateTweenUsingPositionArray>();
         mover.positionTarget = {on_screen, hidden_at};
         mover.time = 0.4f;
         return mover;
+    }
+
+    // A panel that takes every press while it is shown: a dimmed backdrop over the whole canvas,
+    // and the panel's box on it.
+    engine::SceneObject& modal_box(const std::string& name, engine::SceneObject& holder, glm::vec2 size) {
+        image(name + "Backdrop", holder, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color);
+        return image(name + "Box", holder, {0.0f, 0.0f}, size, panel_color).object();
+    }
+
+    struct ModalPanel {
+        AnimateTweenUsingPositionArray& mover;
+        engine::SceneObject& box;
+    };
+
+    // A modal panel that slides up from below the screen.
+    ModalPanel modal_panel(const std::string& name, engine::SceneObject& root, glm::vec2 size) {
+        auto& holder = node(name, root, {below_screen.x, below_screen.y});
+        return {panel_mover(holder, below_screen), modal_box(name, holder, size)};
     }
 
     engine::SceneObject& hidden_cover(const std::string& name, engine::SceneObject& parent, glm::vec4 color) {
@@ -102,8 +171,8 @@ private:
         menu_.VideoButton = &menu_button("VideoButton", root, {-480.0f, -220.0f}, "FREE ENERGY",
                                          &MainMenu::OnWatchVideo, button_size, calm_button_color);
         menu_.RewardedVideoButton = menu_.VideoButton->get_component<engine::Button>();
-        menu_.SetButton = &menu_button("SettingsButton", root, {580.0f, 310.0f}, "SET",
-                                       &MainMenu::OpenSetting, {80.0f, 60.0f}, calm_button_color);
+        menu_.SetButton = &menu_button("SettingsButton", root, {570.0f, 310.0f}, "SETTINGS",
+                                       &MainMenu::OpenSetting, {120.0f, 60.0f}, calm_button_color);
         auto& bottom = image("BottomBar", root, {0.0f, -320.0f}, {1280.0f, 70.0f}, bar_color);
         menu_.BottomBar = &bottom.object();
         menu_button("CoinOfferButton", bottom.object(), {-120.0f, 0.0f}, "GET COINS",
@@ -241,13 +310,18 @@ private:
 
         auto& rate_us = sliding_panel("RateUsPanel", root, below_screen, {600.0f, 360.0f});
         menu_.RateUs = &rate_us;
+        auto& answers = rate_us.object().add_component<RateUsScript>();
+        answers.self = &rate_us;
+        RateUsScript* rate = &answers;
         text("RateUsTitle", rate_us.object(), {0.0f, 120.0f}, "Enjoying the game? Rate us!", 30.0f);
-        menu_button("RateUsYesButton", rate_us.object(), {-200.0f, -100.0f}, "YES", &MainMenu::RateUsYES,
-                    {160.0f, 60.0f});
-        menu_button("RateUsLaterButton", rate_us.object(), {0.0f, -100.0f}, "LATER", &MainMenu::RateUsLATER,
-                    {160.0f, 60.0f}, calm_button_color);
-        menu_button("RateUsNoButton", rate_us.object(), {200.0f, -100.0f}, "NO", &MainMenu::RateUsNO,
-                    {160.0f, 60.0f}, calm_button_color);
+        button("RateUsYesButton", rate_us.object(), {-200.0f, -100.0f}, "YES", [rate] { rate->OnYes(); },
+               {160.0f, 60.0f});
+        button(
+            "RateUsLaterButton", rate_us.object(), {0.0f, -100.0f}, "LATER", [rate] { rate->OnMayBe(); },
+            {160.0f, 60.0f}, calm_button_color);
+        button(
+            "RateUsNoButton", rate_us.object(), {200.0f, -100.0f}, "NO", [rate] { rate->OnDontShow(); },
+            {160.0f, 60.0f}, calm_button_color);
 
         auto& mission11 = sliding_panel("Mission11PopUp", root, below_screen, {600.0f, 360.0f});
         menu_.Level11PopUp = &mission11;
@@ -256,22 +330,11 @@ private:
                     &MainMenu::OnMission11Yes, {160.0f, 60.0f});
         menu_button("Mission11NoButton", mission11.object(), {120.0f, -100.0f}, "NO",
                     &MainMenu::OnMission11No, {160.0f, 60.0f}, calm_button_color);
-
-        auto& offer = sliding_panel("IAPScreen", root, below_screen, {700.0f, 400.0f});
-        menu_.IAPScreen = &offer;
-        text("IAPTitle", offer.object(), {0.0f, 140.0f}, "COIN AND CASH OFFERS", 30.0f);
-
-        auto& settings = image("SettingPanel", root, {0.0f, 0.0f}, {600.0f, 360.0f}, panel_color).object();
-        settings.set_active(false);
-        menu_.SettingPanel = &settings;
-        text("SettingTitle", settings, {0.0f, 120.0f}, "SETTINGS", 34.0f);
-        menu_button("CloseSettingButton", settings, {0.0f, -120.0f}, "CLOSE", &MainMenu::CloseSetting);
     }
 
     void energy_panel(engine::SceneObject& root) {
-        auto& mover = sliding_panel("EnergyPanel", root, below_screen, {760.0f, 440.0f});
+        auto [mover, panel] = modal_panel("EnergyPanel", root, {760.0f, 440.0f});
         menu_.Energy = &mover;
-        auto& panel = mover.object();
         menu_.energyFillText = &text("EnergyFillText", panel, {0.0f, 170.0f}, "REFILL YOUR ENERGY", 30.0f);
         menu_.energyTime = &text("EnergyTimeText", panel, {0.0f, 110.0f}, " ", 20.0f);
         menu_.energyTime->size = {720.0f, 34.0f};
@@ -288,6 +351,78 @@ private:
                     {60.0f, 60.0f}, calm_button_color);
     }
 
+    void offer_screen(engine::SceneObject& root) {
+        auto [mover, box] = modal_panel("IAPScreen", root, {760.0f, 440.0f});
+        menu_.IAPScreen = &mover;
+        auto& offers = mover.object().add_component<OfferPanel>();
+        offers.menu = &menu_;
+        offers.offers = offered_packs;
+        offers.title = &text("IAPTitle", box, {0.0f, 170.0f}, "COIN OFFERS", 30.0f);
+        offers.status = &text("IAPStatus", box, {0.0f, -150.0f}, " ", 22.0f);
+        offers.status->size = {720.0f, 36.0f};
+        for (std::size_t i = 0; i < offered_packs.size(); ++i) {
+            const WeaponInfo& pack = offered_packs[i];
+            const float x = -240.0f + 240.0f * static_cast<float>(place_among_its_kind(i));
+            OfferPanel* panel = &offers;
+            auto& tile = button(
+                "IAPOffer" + std::to_string(pack.id), box, {x, 10.0f}, pack.name,
+                [panel, i] { panel->buy(i); }, {200.0f, 150.0f}, calm_button_color);
+            text("Price", tile, {0.0f, -48.0f}, price_text(pack.buyingAmount), 22.0f).size = {200.0f, 36.0f};
+            offers.offer_buttons.emplace_back(tile.get_component<engine::Button>());
+        }
+        build_coin_video_button(engine_, box, {0.0f, -105.0f}, *menu_.coinCurrency);
+        menu_button("IAPCloseButton", box, {340.0f, 180.0f}, "X", &MainMenu::close_offer_screen,
+                    {60.0f, 60.0f}, calm_button_color);
+    }
+
+    // The audio manager sits outside the hidden panel, so the stored volumes and the music
+    // switch apply as the menu opens.
+    void settings_panel(engine::SceneObject& root) {
+        auto& holder = node("Settings", root, {0.0f, 0.0f});
+        auto& audio = holder.add_component<AudioManager>();
+        audio.bgSong = &music_;
+        auto& panel = node("SettingPanel", holder, {0.0f, 0.0f});
+        panel.set_active(false);
+        menu_.SettingPanel = &panel;
+        auto& box = modal_box("Setting", panel, {660.0f, 460.0f});
+        text("SettingTitle", box, {0.0f, 180.0f}, "SETTINGS", 34.0f);
+        audio.musicSlider =
+            &volume_slider("Music", "MUSIC VOLUME", box, 100.0f, audio, &AudioManager::MusicControl);
+        audio.soundSlider =
+            &volume_slider("Sound", "SOUND VOLUME", box, 40.0f, audio, &AudioManager::SoundControl);
+        using Setting = SettingSwitch::Setting;
+        setting_switch("SoundSwitch", box, -210.0f, Setting::Sound, audio);
+        setting_switch("MusicSwitch", box, 0.0f, Setting::Music, audio);
+        setting_switch("NotificationSwitch", box, 210.0f, Setting::Notification, audio);
+        menu_button("CloseSettingButton", box, {0.0f, -170.0f}, "CLOSE", &MainMenu::CloseSetting);
+    }
+
+    engine::Slider& volume_slider(const std::string& what, const std::string& caption,
+                                  engine::SceneObject& box, float y, AudioManager& audio,
+                                  void (AudioManager::*handler)()) {
+        text(what + "VolumeLabel", box, {-170.0f, y}, caption, 22.0f).size = {240.0f, 36.0f};
+        image(what + "SliderTrack", box, {120.0f, y}, {300.0f, 30.0f}, slider_color).raycast_target = false;
+        AudioManager* manager = &audio;
+        return slider(what + "Slider", box, {120.0f, y}, {300.0f, 30.0f},
+                      [manager, handler] { (manager->*handler)(); });
+    }
+
+    void setting_switch(const std::string& name, engine::SceneObject& box, float x,
+                        SettingSwitch::Setting setting, AudioManager& audio) {
+        auto& holder = node(name + "Holder", box, {x, -60.0f});
+        auto& control = holder.add_component<SettingSwitch>();
+        control.setting = setting;
+        control.audio = &audio;
+        SettingSwitch* flipped = &control;
+        auto& pressable = button(
+            name, holder, {0.0f, 0.0f}, "", [flipped] { flipped->Toggle(); }, {200.0f, 64.0f},
+            calm_button_color);
+        control.label = pressable.get_component_in_children<engine::Text>(true);
+        control.look = pressable.get_component<engine::Image>();
+        control.on_color = calm_button_color;
+        control.off_color = locked_color;
+    }
+
     void covers(engine::SceneObject& root) {
         menu_.fadeEffect = &hidden_cover("FadeEffect", root, {0.0f, 0.0f, 0.0f, 0.6f});
         auto& loading = hidden_cover("LoadingScreen", root, {0.0f, 0.0f, 0.0f, 1.0f});
@@ -296,13 +431,14 @@ private:
     }
 
     MainMenu& menu_;
+    engine::AudioSource& music_;
     ModeSelection* modes_ = nullptr;
 };
 
 }  // namespace
 
-engine::SceneObject& build_menu_layout(engine::Engine& engine, MainMenu& menu) {
-    return MenuBuilder(engine, menu).build();
+engine::SceneObject& build_menu_layout(engine::Engine& engine, MainMenu& menu, engine::AudioSource& music) {
+    return MenuBuilder(engine, menu, music).build();
 }
 
 }  // namespace hg::content

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace hg::content {
@@ -63,6 +64,16 @@ engine::SceneObject& WidgetBuilder::button(const std::string& name, engine::Scen
     pressable.on_click = std::move(press);
     text("Caption", object, {0.0f, 0.0f}, caption, caption_font_size).size = size;
     return object;
+}
+
+engine::Slider& WidgetBuilder::slider(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                      glm::vec2 size, std::function<void()> changed) {
+    auto& control = node(name, parent, at).add_component<engine::Slider>();
+    control.size = size;
+    control.on_value_changed = [changed = std::move(changed)](float) {
+        if (changed) changed();
+    };
+    return control;
 }
 
 }  // namespace hg::content

@@ -10,6 +10,7 @@
 
 namespace hg::engine {
 class Image;
+class Slider;
 class Text;
 }  // namespace hg::engine
 
@@ -41,6 +42,9 @@ protected:
     engine::SceneObject& button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
                                 const std::string& caption, std::function<void()> press, glm::vec2 size,
                                 glm::vec4 color);
+    // A 0-to-1 slider; `changed` runs whenever its value changes.
+    engine::Slider& slider(const std::string& name, engine::SceneObject& parent, glm::vec2 at, glm::vec2 size,
+                           std::function<void()> changed);
 
     engine::Engine& engine_;
 

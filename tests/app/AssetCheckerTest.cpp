@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,6 +43,17 @@ Breakage changing(std::function<void(nlohmann::json&)> change) {
     };
 }
 
+void replaced_by_a_folder(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+}
+
+// Whoever opens it for reading waits for a writer that never comes.
+void replaced_by_a_fifo(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+}
+
 // A copy of the shipped assets that a test may break.
 class AssetCheckerTest : public ::testing::Test {
 protected:
@@ -79,6 +92,20 @@ TEST_F(AssetCheckerTest, ABrokenAssetFailsTheCheckNamingFileAndField) {
         {"LevelDetails/Lvl1",
          [](const std::filesystem::path& broken) { std::ofstream{broken} << "{ \"levelDuration\": "; },
          "(file): not valid JSON"},
+        {"LevelDetails_RiotMode/Lvl2",
+         [](const std::filesystem::path& broken) { std::ofstream{broken} << R"({"levelDuration": 1e400})"; },
+         "(file): not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        {"LevelDetails_RiotMode/Lvl3", replaced_by_a_folder, "(file): not a regular file"},
+        {"ZorvLevelFiles/EP1LVL1", replaced_by_a_fifo, "(file): not a regular file"},
+        {"LevelDetails_RiotMode/Lvl4", changing([](auto& json) {
+             for (int i = 0; i < 300; ++i) json["positions"].push_back(json["positions"][0]);
+         }),
+         "positions: at most 64 entries, not 306"},
+        {"LevelDetails_RiotMode/Lvl5",
+         changing([](auto& json) { json["positions"][2]["dropValue"] = 2147483000; }),
+         "positions[2].dropValue: must be 1000 or less"},
+        {"LevelDetails_RiotMode/Lvl6", changing([](auto& json) { json["positions"][0]["prefabID"] = 10; }),
+         "positions[0].prefabID: must be 9 or less"},
     };
     for (const auto& [path, breakage, field_and_what] : cases) {
         copy_shipped_assets();

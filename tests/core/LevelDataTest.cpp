@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/gtc/epsilon.hpp>
+#include <nlohmann/json.hpp>
 
 #include "core/Constants.h"
 #include "core/LevelData.h"
@@ -238,6 +239,103 @@ TEST_F(LevelDataTest, BadInputYieldsNoneAndNamesFileAndField) {
         EXPECT_FALSE(loaded) << path;
         EXPECT_TRUE(logged(file_of(path) + ": " + field_and_what))
             << path << " should log " << field_and_what;
+    }
+}
+
+nlohmann::json markers(std::size_t count) {
+    nlohmann::json list = nlohmann::json::array();
+    for (std::size_t i = 0; i < count; ++i) list.push_back({{"position", {i, 0, 0}}});
+    return list;
+}
+
+nlohmann::json guard_with(const nlohmann::json& fields) {
+    nlohmann::json guard = {{"position", {0, 0, 0}}};
+    guard.update(fields);
+    return guard;
+}
+
+nlohmann::json one_guard(const nlohmann::json& fields) {
+    return {{"positions", nlohmann::json::array({guard_with(fields)})}};
+}
+
+TEST_F(LevelDataTest, ADefinitionAtEveryLimitLoads) {
+    nlohmann::json guard = guard_with({{"prefabID", 9},
+                                       {"health", 10000},
+                                       {"damage", 1000},
+                                       {"dropType", "CASH"},
+                                       {"dropValue", 1000},
+                                       {"PetrolPositionsList", markers(16)}});
+    nlohmann::json level = {
+        {"positions", nlohmann::json::array()}, {"levelDuration", 3600}, {"runThreshold", 1000}};
+    for (int i = 0; i < 64; ++i) level["positions"].push_back(guard);
+    for (const char* list : {"CCTVCameraPos", "LaserFencePos", "PopUpDes", "LockedDoors", "Keys", "TimeBombs",
+                             "BlockedDoors", "Gas_Cylinders", "GuardDoors", "TextOnWall"})
+        level[list] = markers(8);
+    write("LevelDetails_RiotMode/Lvl9", level.dump());
+    auto def = definition("LevelDetails_RiotMode/Lvl9");
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->positions.size(), LevelSpawnDef::max_guards);
+    EXPECT_EQ(def->positions.back().dropValue, 1000);
+    EXPECT_EQ(def->Keys.size(), LevelSpawnDef::max_of_each_level_object);
+    EXPECT_TRUE(engine::log::recent().empty());
+
+    write("ZorvLevelFiles/EP1LVL9",
+          nlohmann::json({{"enemyCount", std::vector<int>(16, 100)},
+                          {"enemyData", std::vector<nlohmann::json>(16, nlohmann::json::object())},
+                          {"PABStartEnemyCount", 100},
+                          {"PABEscapeCount", 100},
+                          {"startDelay", 3600},
+                          {"levelTime", 3600}})
+              .dump());
+    EXPECT_TRUE(Methods::loadAndGetLevelData(1, 9));
+}
+
+TEST_F(LevelDataTest, WhatALevelAsksForBeyondItsLimitIsAnError) {
+    struct Case {
+        nlohmann::json definition;
+        const char* field_and_what;
+    };
+    const Case definitions[] = {
+        {{{"positions", markers(65)}}, "positions: at most 64 entries, not 65"},
+        {{{"positions", markers(3000)}}, "positions: at most 64 entries, not 3000"},
+        {one_guard({{"prefabID", 10}}), "positions[0].prefabID: must be 9 or less"},
+        {one_guard({{"dropValue", 2147483000}}), "positions[0].dropValue: must be 1000 or less"},
+        {one_guard({{"dropValue", -5}}), "positions[0].dropValue: must be 0 or more"},
+        {one_guard({{"health", 0}}), "positions[0].health: must be 1 or more"},
+        {one_guard({{"damage", 1e9}}), "positions[0].damage: must be 1000 or less"},
+        {one_guard({{"PetrolPositionsList", markers(17)}}),
+         "positions[0].PetrolPositionsList: at most 16 entries, not 17"},
+        {{{"Keys", markers(9)}}, "Keys: at most 8 entries, not 9"},
+        {{{"LaserFencePos", markers(9)}}, "LaserFencePos: at most 8 entries, not 9"},
+        {{{"TextOnWall", markers(9)}}, "TextOnWall: at most 8 entries, not 9"},
+        {{{"levelDuration", 0}}, "levelDuration: must be 1 or more"},
+        {{{"levelDuration", 3601}}, "levelDuration: must be 3600 or less"},
+        {{{"runThreshold", -1}}, "runThreshold: must be 0 or more"},
+    };
+    for (const auto& [level, field_and_what] : definitions) {
+        engine::log::clear_recent();
+        write("LevelDetails/Lvl5", level.dump());
+        EXPECT_FALSE(definition("LevelDetails/Lvl5")) << field_and_what;
+        EXPECT_TRUE(logged(file_of("LevelDetails/Lvl5") + ": " + field_and_what)) << field_and_what;
+    }
+    const Case missions[] = {
+        {{{"enemyCount", std::vector<int>(17, 0)}}, "enemyCount: at most 16 entries, not 17"},
+        {{{"enemyData", std::vector<nlohmann::json>(17, nlohmann::json::object())}},
+         "enemyData: at most 16 entries, not 17"},
+        {{{"enemyCount", {2147483647, 2147483647}},
+          {"enemyData", std::vector<nlohmann::json>(2, nlohmann::json::object())}},
+         "enemyCount[0]: must be 100 or less"},
+        {{{"PABStartEnemyCount", 101}}, "PABStartEnemyCount: must be 100 or less"},
+        {{{"PABEscapeCount", -1}}, "PABEscapeCount: must be 0 or more"},
+        {{{"SADLevelPosition", -1}}, "SADLevelPosition: must be 0 or more"},
+        {{{"levelTime", 3601}}, "levelTime: must be 3600 or less"},
+        {{{"startDelay", -0.5}}, "startDelay: must be 0 or more"},
+    };
+    for (const auto& [mission, field_and_what] : missions) {
+        engine::log::clear_recent();
+        write("ZorvLevelFiles/EP1LVL5", mission.dump());
+        EXPECT_FALSE(Methods::loadAndGetLevelData(1, 5)) << field_and_what;
+        EXPECT_TRUE(logged(file_of("ZorvLevelFiles/EP1LVL5") + ": " + field_and_what)) << field_and_what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
@@ -189,11 +190,10 @@ TEST_F(PreferenceManagerTest, AVehicleIndexOutsideTheTablesChangesNothing) {
     EXPECT_TRUE(store().entries().empty());
 }
 
-TEST_F(PreferenceManagerTest, DirectReadersOfCoinsAndRiotLevelSeeZero) {
-    EXPECT_EQ(PM::player_coins_direct(), 0);
+TEST_F(PreferenceManagerTest, CoinsNeverStoredAreTheStartingCoinsButTheRiotLockSeesZero) {
     EXPECT_EQ(PM::getPlayerCoins(), 5);
-    PM::setPlayerCoins(PM::player_coins_direct() + 2);
-    EXPECT_EQ(PM::getPlayerCoins(), 2);
+    PM::incrementPlayerCoins(2);
+    EXPECT_EQ(PM::getPlayerCoins(), 7) << "a first coin reward adds to the coins the menu showed";
     EXPECT_EQ(PM::riot_level_direct(), 0);
     EXPECT_EQ(PM::getRiotLevel(), 1);
 }
@@ -214,6 +214,32 @@ TEST_F(PreferenceManagerTest, CurrencyCountersReadTheDefaultAndStoreTheResult) {
     PM::SetRewardedVideoCount();
     PM::SetRewardedVideoCount();
     EXPECT_EQ(store().get_int("RewardedVideoCount"), 2);
+}
+
+TEST_F(PreferenceManagerTest, SumsStopAtTheEndsOfAnIntInsteadOfWrapping) {
+    constexpr int top = std::numeric_limits<int>::max();
+    constexpr int bottom = std::numeric_limits<int>::min();
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<void()> add;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"PlayerCash", top, [] { PM::incrementPlayerCash(40); }, top},
+        {"PlayerCash", bottom + 5, [] { PM::decrementPlayerCash(10); }, bottom},
+        {"PlayerCash", 100, [] { PM::decrementPlayerCash(bottom); }, top},
+        {"PlayerCoins", top - 2, [] { PM::incrementPlayerCoins(5); }, top},
+        {"experience", top - 1, [] { PM::add_xp(4); }, top},
+        {"experience", 10, [] { PM::add_xp(4); }, 14},
+        {"Hunts", top, [] { PM::add_hunt(); }, top},
+        {"LEADERBOARDCOUNT", top, [] { PM::ShouldShowLeaderboard(); }, top},
+    };
+    for (const auto& [key, stored, add, expected] : cases) {
+        store().set_int(key, stored);
+        add();
+        EXPECT_EQ(store().get_int(key), expected) << key << " from " << stored;
+    }
 }
 
 TEST_F(PreferenceManagerTest, ReadersTakeTheirKeysLetterForLetter) {

@@ -9,12 +9,15 @@
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/ui/Slider.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {
 
 using Sound = SoundManager::Sound;
+using hg::testing::logged;
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -72,11 +75,35 @@ TEST_F(SoundTest, FireworkIsNotRestartedWhileOtherSoundsAre) {
     EXPECT_EQ(sounds->FireWork->plays(), 2) << "a firework that has ended plays again";
 }
 
+TEST_F(SoundTest, TheSoundSettingSilencesTheNamedSoundsToo) {
+    struct Case {
+        bool sound_on;
+        int plays;
+    };
+    for (auto [sound_on, plays] : {Case{false, 0}, {true, 1}}) {
+        PreferenceManager::setSoundStatus(sound_on);
+        const int before = sounds->HitEffect->plays();
+        sounds->Play(Sound::HitEffect);
+        EXPECT_EQ(sounds->HitEffect->plays() - before, plays) << "sound " << sound_on;
+    }
+}
+
 TEST_F(SoundTest, MissingSourcesAndUnknownSoundsAreSkipped) {
-    sounds->Play(Sound::NeckBreakingSound);
-    sounds->StopSound(Sound::NeckBreakingSound);
-    sounds->Play(static_cast<Sound>(10));
-    SUCCEED();
+    engine::log::capture();
+    struct Case {
+        Sound sound;
+        const char* named;
+    };
+    for (auto [sound, named] :
+         {Case{Sound::NeckBreakingSound, "NeckBreakingSound"}, {static_cast<Sound>(10), "sound 10"}}) {
+        engine::log::clear_recent();
+        sounds->Play(sound);
+        sounds->StopSound(sound);
+        EXPECT_TRUE(logged(named)) << named;
+    }
+    for (engine::AudioSource* source : {sounds->StabbingSound, sounds->HitEffect, sounds->TickTickSound,
+                                        sounds->DoorOpenSound, sounds->FireWork})
+        EXPECT_EQ(source->plays(), 0) << source->clip.name << " played in place of a missing sound";
 }
 
 TEST_F(SoundTest, StopAllSoundsStopsOnlyStabHitAndTick) {
@@ -198,10 +225,13 @@ protected:
     AudioManager* manager = nullptr;
 };
 
-TEST_F(AudioManagerTest, AFreshInstallationStartsBothSlidersAtZero) {
+TEST_F(AudioManagerTest, AFreshInstallationStartsBothSlidersAtFullVolume) {
+    engine::AudioListener::volume = 0.3f;
     engine.run_frames(1);
-    EXPECT_EQ(music_slider->value(), 0.0f);
-    EXPECT_EQ(sound_slider->value(), 0.0f);
+    EXPECT_EQ(music_slider->value(), 1.0f);
+    EXPECT_EQ(sound_slider->value(), 1.0f);
+    EXPECT_EQ(engine::AudioListener::volume, 1.0f) << "a new player hears the game";
+    EXPECT_EQ(sounds->DoorOpenSound->volume, 1.0f);
 }
 
 TEST_F(AudioManagerTest, SlidersStartAtTheStoredVolumes) {

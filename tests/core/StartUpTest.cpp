@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "content/scenes/GameScenes.h"
@@ -12,9 +13,29 @@
 #include "core/ResetLevel.h"
 #include "core/SwitchScreenScript.h"
 #include "engine/Log.h"
+#include "support/TempDir.h"
 
 namespace hg {
 namespace {
+
+void forget_the_start_up() {
+    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
+    Constants::Selected_Level = 1;
+    Constants::Current_Scene = Constants::Android_Scene::SPLASH;
+    Constants::discountedWeaponInfo.reset();
+    SwitchScreenScript::Target = "Menu";
+}
+
+// Launches the game on the store as `prepare` leaves it and returns what the start-up kept.
+engine::SettingsStore::Values launched_on(const std::filesystem::path& file,
+                                          const std::function<void(engine::SettingsStore&)>& prepare) {
+    engine::Engine engine{{.settings_file = file}};
+    content::register_game_scenes(engine.scenes());
+    prepare(engine.settings());
+    engine.open_first_scene(content::start_scene);
+    forget_the_start_up();
+    return engine.settings().entries();
+}
 
 // A game process from its launch: the scenes of the game, the start scene opened at once.
 class StartUpTest : public ::testing::Test {
@@ -23,13 +44,7 @@ protected:
         content::register_game_scenes(engine.scenes());
         engine.on_scene_loaded = [this](const std::string& scene) { switches.push_back(scene); };
     }
-    ~StartUpTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::discountedWeaponInfo.reset();
-        SwitchScreenScript::Target = "Menu";
-    }
+    ~StartUpTest() override { forget_the_start_up(); }
 
     void launch() { engine.open_first_scene(content::start_scene); }
     engine::SettingsStore& store() { return engine.settings(); }
@@ -74,6 +89,49 @@ TEST_F(StartUpTest, ALaterLaunchKeepsTheStoreAndSkipsTheOfferOfAnOwnedBat) {
     EXPECT_EQ(store().get_int("EscapeLevel"), 5);
     EXPECT_EQ(Constants::Selected_Level, 5);
     EXPECT_FALSE(Constants::discountedWeaponInfo);
+}
+
+TEST(StartUpWipe, AStoredMarkerOfAnyTypeOrValueButZeroMeansTheWipeIsDone) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::SettingsStore&)> mark;
+        bool wiped;
+    };
+    const std::vector<Case> cases{
+        {"int 1", [](auto& store) { store.set_int("HOLLOWGATE_GAMEPLAY", 1); }, false},
+        {"int 2", [](auto& store) { store.set_int("HOLLOWGATE_GAMEPLAY", 2); }, false},
+        {"int -1", [](auto& store) { store.set_int("HOLLOWGATE_GAMEPLAY", -1); }, false},
+        {"float 1", [](auto& store) { store.set_float("HOLLOWGATE_GAMEPLAY", 1.0f); }, false},
+        {"string", [](auto& store) { store.set_string("HOLLOWGATE_GAMEPLAY", "1"); }, false},
+        {"int 0", [](auto& store) { store.set_int("HOLLOWGATE_GAMEPLAY", 0); }, true},
+        {"float 0", [](auto& store) { store.set_float("HOLLOWGATE_GAMEPLAY", 0.0f); }, true},
+        {"missing", [](auto&) {}, true},
+    };
+    for (const auto& [what, mark, wiped] : cases) {
+        const auto kept = launched_on({}, [&](engine::SettingsStore& store) {
+            store.set_int("PlayerCash", 5000);
+            mark(store);
+        });
+        EXPECT_EQ(kept.contains("PlayerCash"), !wiped) << what;
+    }
+}
+
+TEST(StartUpWipe, TheStoreOfAnEarlierInstallationIsCopiedAsideBeforeTheWipe) {
+    hg::testing::TempDir dir;
+    const auto kept = launched_on(dir / "settings.db", [](engine::SettingsStore& store) {
+        store.set_int("PlayerCash", 5000);
+        store.set_int("RiotLevel", 9);
+    });
+    EXPECT_FALSE(kept.contains("PlayerCash"));
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("settings.db.before-first-run-"))
+            copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u);
+    engine::SettingsStore copy{copies[0]};
+    EXPECT_EQ(copy.get_int("PlayerCash"), 5000);
+    EXPECT_EQ(copy.get_int("RiotLevel"), 9);
+    EXPECT_FALSE(copy.has_key("HOLLOWGATE_GAMEPLAY"));
 }
 
 TEST_F(StartUpTest, ClearPrefsWipesTheStoreAtEveryStart) {

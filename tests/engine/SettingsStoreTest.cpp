@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "support/StoreFile.h"
 #include "support/TempDir.h"
 
 namespace hg::engine {
@@ -110,6 +111,51 @@ TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideAndTheStoreStartsFresh) {
         store.set_int("works", 1);
         EXPECT_EQ(SettingsStore{file}.get_int("works"), 1) << what;
     }
+}
+
+TEST_F(SettingsStoreTest, ABatchReachesTheFileWholeOrNotAtAll) {
+    {
+        SettingsStore store{file};
+        store.set_int("PlayerCash", 200);
+        store.set_int("RiotLevel", 1);
+    }
+    hg::testing::refuse_writes_of(file, "RiotLevel");
+    {
+        SettingsStore store{file};
+        {
+            auto together = store.batch();
+            store.set_int("PlayerCash", 240);
+            store.set_int("RiotLevel", 2);
+        }
+        EXPECT_FALSE(store.can_save());
+        EXPECT_EQ(store.get_int("PlayerCash"), 240) << "the game goes on with what it wrote";
+    }
+    SettingsStore store{file};
+    EXPECT_EQ(store.get_int("PlayerCash"), 200);
+    EXPECT_EQ(store.get_int("RiotLevel"), 1);
+    {
+        auto together = store.batch();
+        store.set_int("PlayerCash", 240);
+        store.set_int("Episode2Level", 12);
+    }
+    EXPECT_TRUE(store.can_save());
+    EXPECT_EQ(SettingsStore{file}.get_int("Episode2Level"), 12);
+}
+
+TEST_F(SettingsStoreTest, AKeyReadAsAnotherTypeReadsTheDefaultAndIsLoggedOnce) {
+    log::capture();
+    log::clear_recent();
+    SettingsStore store;
+    store.set_string("PlayerCash", "lots");
+    EXPECT_EQ(store.get_int("PlayerCash", 200), 200);
+    EXPECT_EQ(store.get_float("PlayerCash", 1.5f), 1.5f);
+    EXPECT_EQ(store.get_string("PlayerCash"), "lots");
+    const auto lines = log::recent();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("\"PlayerCash\"") != std::string::npos; }),
+              1)
+        << "one line for the key, however often it is misread";
 }
 
 TEST_F(SettingsStoreTest, AKilledProcessKeepsEveryWriteAndLeavesAStoreThatOpens) {

@@ -98,6 +98,17 @@ TEST_F(HudCashLyingTest, NoCashLyingPaysWhatWasPickedUp) {
     EXPECT_EQ(PreferenceManager::getXP(), 5);
 }
 
+TEST_F(HudCashLyingTest, CashLyingPaidAtTheEndIsNotCountedAgainWhenWalkedOverAfterwards) {
+    auto& hud = make_hud();
+    auto& lying = drop(content::cash_bonus_template(), 20);
+    game.run_frames(1);
+    const int cash_before = PreferenceManager::getPlayerCash();
+    hud.lvlComplete(false);
+    lying.get_component<Bonus>()->giveBonus();
+    EXPECT_EQ(hud.collectedCash, 20) << "the result shows what was paid";
+    EXPECT_EQ(PreferenceManager::getPlayerCash(), cash_before + 20);
+}
+
 TEST_F(HudCashLyingTest, NextAndRetryPayOneEnergyOrFallBackToTheMenu) {
     struct Case {
         void (HudScript::*button)();

@@ -55,7 +55,7 @@ TEST_F(HudLayoutTest, FightingControlsReachThePlayerController) {
     engine.run_frames(1);
     press("MissionContinueButton");
     Constants::isSneakMode = 0;
-    press("SneakButton");
+    press("StandButton");
     EXPECT_EQ(Constants::isSneakMode, 1) << "sneak did not reach the controller";
     Constants::isSneakMode = 0;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/AnimateTweenUsingPositionArray.h"
@@ -64,6 +67,31 @@ TEST_F(HudLevelFlowTest, ACompletedLevelSilencesTheTickAndNeverTimesOut) {
     EXPECT_EQ(ticks(), ticked);
     EXPECT_FALSE(Constants::isGameOver);
     EXPECT_TRUE(active("WinTitle"));
+}
+
+TEST_F(HudLevelFlowTest, TheClockStopsWhenTheLevelEnds) {
+    struct Case {
+        const char* name;
+        std::function<void(HudScript&)> end;
+    };
+    const Case cases[] = {
+        {"won", [](HudScript& h) { h.lvlComplete(false); }},
+        {"lost", [](HudScript& h) { h.gameOver(); }},
+    };
+    for (const auto& [name, end] : cases) {
+        hud->levelFailComplete->set_active(false);
+        hud->timeToComplete = 60;
+        hud->onMissionContinuePressed();
+        engine.run_for(10.5);
+        end(*hud);
+        engine.run_frames(1);
+        const std::string shown = timer_text();
+        const float fill = hud->TimerSprite->fill_amount;
+        engine.run_for(10.0);
+        EXPECT_EQ(timer_text(), shown) << name;
+        EXPECT_EQ(hud->TimerSprite->fill_amount, fill) << name;
+        EXPECT_EQ(hud->TimeToComplete_Timer, 49) << name;
+    }
 }
 
 TEST_F(HudLevelFlowTest, ALostLevelIsNotLostAgainWhenTheCountdownRunsOut) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "menus/EnergyManagerNew.h"
 
 #include "engine/ui/Image.h"
@@ -123,7 +125,10 @@ TEST_F(HudRewardTest, NoLevelUpPanelBeforeTheMenuHasSetTheLevel) {
 TEST_F(HudRewardTest, ALevelUpPaysItsNumberInCoins) {
     Constants::level = 1;
     const int coins = PreferenceManager::getPlayerCoins();
-    win_with_level_up_cash(*this);
+    hud->collectedCash = 600;
+    hud->lvlComplete(false);
+    EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + 2) << "paid with the reward, before its panel";
+    engine.run_for(3.0);
     EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + 2);
     EXPECT_EQ(hud->levelUpScreenVal->text, "2");
     EXPECT_EQ(hud->LevelUpCoinText->text, "+ 2 coins");
@@ -154,7 +159,33 @@ protected:
         hud->lvlComplete(false);
         engine.run_for(2.5);
     }
+    bool active(const char* name) const { return engine.find(name) != nullptr; }
 };
+
+TEST_F(HudLeaveTest, OnlyAWonLevelOffersTheNextOne) {
+    struct Case {
+        const char* name;
+        Mode mode;
+        std::function<void(HudScript&)> end;
+        bool next;
+    };
+    const Case cases[] = {
+        {"won riot level", Mode::RIOT, [](HudScript& h) { h.lvlComplete(false); }, true},
+        {"lost riot level", Mode::RIOT, [](HudScript& h) { h.gameOver(); }, false},
+        {"lost escape level", Mode::ESCAPE, [](HudScript& h) { h.gameOver(); }, false},
+        {"end of a survival run", Mode::SURVIVAL, [](HudScript& h) { h.OnReviveNo(); }, false},
+    };
+    for (const auto& [name, mode, end, next] : cases) {
+        Constants::SelectedGameMode = mode;
+        end(*hud);
+        engine.run_for(2.5);
+        ASSERT_TRUE(active("LevelFailComplete")) << name;
+        EXPECT_TRUE(active("MenuButton")) << name;
+        EXPECT_TRUE(active("RetryButton")) << name;
+        EXPECT_EQ(active("NextButton"), next) << name;
+        hud->levelFailComplete->set_active(false);
+    }
+}
 
 TEST_F(HudLeaveTest, NextPaysEnergyAndLoadsTheNextLevel) {
     Constants::Selected_Level = 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "content/ui/GameplayHud.h"
@@ -12,11 +13,11 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/services/AdvertService.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudScript.h"
 #include "player/HealthController.h"
 #include "services/bannerads.h"
+#include "tests/support/FakeAdvertService.h"
 
 namespace hg::testing {
 
@@ -27,6 +28,9 @@ public:
     HudFixture() {
         engine::log::capture();
         engine::log::clear_recent();
+        auto fake = std::make_unique<FakeAdvertService>(engine);
+        fake_adverts = fake.get();
+        engine.set_adverts(std::move(fake));
         for (const char* scene : {"Menu", "office environment", "hintMode"})
             engine.scenes().add(scene, [](engine::Engine&) {});
         engine.create_object(bannerads::object_name).add_component<bannerads>();
@@ -61,9 +65,7 @@ public:
         Constants::onDownPointer = false;
     }
 
-    engine::FakeAdvertService& adverts() {
-        return dynamic_cast<engine::FakeAdvertService&>(engine.adverts());
-    }
+    FakeAdvertService& adverts() { return *fake_adverts; }
 
     engine::SceneObject& named(const char* name) {
         engine::SceneObject* found = engine.find(name);
@@ -91,6 +93,7 @@ public:
     static bool logged(const std::string& text) { return times_logged(text) > 0; }
 
     engine::Engine engine{{.seed = 5}};
+    FakeAdvertService* fake_adverts = nullptr;
     HealthController* health = nullptr;
     HudScript* hud = nullptr;
 };

@@ -1,51 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <stdexcept>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "content/scenes/MenuScene.h"
+#include "app/desktop/DesktopPurchaseService.h"
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Widget.h"
+#include "engine/services/FakePurchaseService.h"
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonController.h"
-#include "menus/LevelButtonControllerEpisodeTwo.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuDriving.h"
+#include "services/QelPlumoHandler.h"
+#include "support/Logged.h"
 
 namespace hg {
 namespace {
 
-// The "Menu" scene as the game builds it, with the gameplay scenes it leaves for standing
-// empty. Static game state goes back to its class defaults afterwards.
+// The "Menu" scene as the game builds it, driven through its controls.
 class MenuSceneTest : public ::testing::Test {
 protected:
     MenuSceneTest() {
         engine::log::capture();
-        for (const char* scene : {"hintMode", "office environment"})
-            engine.scenes().add(scene, [](engine::Engine&) {});
-        engine.scenes().add("Menu", content::build_menu_scene);
+        testing::register_menu_scenes(engine, builds);
     }
-    ~MenuSceneTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::OnNextPressed = false;
-        Constants::isFirstGameLaunch = true;
-        Constants::canClick = true;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::NoOfKeys = 0;
-        Constants::isDoorOpen = false;
-        Constants::SurvivalModePlayedTimes = 0;
-        Constants::ENERGY_REFILL_COST = 10;
-        Constants::IAPEventFlowString.clear();
-        LevelButtonController::MaxUnlockedLevel = 1;
-        LevelButtonControllerEpisodeTwo::MaxUnlockedLevel = 1;
-    }
+    ~MenuSceneTest() override { testing::reset_menu_state(); }
 
     void open_menu() {
         engine.open_first_scene("Menu");
@@ -54,25 +39,14 @@ protected:
         ASSERT_NE(menu, nullptr);
     }
 
-    engine::SceneObject& named(const char* name) {
-        engine::SceneObject* found = engine.find(name);
-        if (!found) throw std::runtime_error(std::string{"no active object "} + name);
-        return *found;
-    }
-    bool shown(const char* name) { return engine.find(name) != nullptr; }
-
-    // A tap where a person would tap the control, then time for the panels to settle.
-    void press(const char* name, double settle = 1.5) {
-        auto* widget = named(name).get_component<engine::Widget>();
-        engine.input().press_pointer(widget->center());
-        engine.run_frames(1);
-        engine.input().release_pointer();
-        engine.run_for(settle);
-    }
-    std::string text_of(const char* name) { return named(name).get_component<engine::Text>()->text; }
+    engine::SceneObject& named(const char* name) { return testing::named(engine, name); }
+    bool shown(const char* name) { return testing::shown(engine, name); }
+    void press(const char* name, double settle = 1.5) { testing::press(engine, name, settle); }
+    std::string text_of(const char* name) { return testing::text_of(engine, name); }
 
     EnergyManagerNew& meter() { return EnergyManagerNew::Instance(); }
 
+    std::map<std::string, int> builds;
     engine::Engine engine{{.seed = 3}};
     MainMenu* menu = nullptr;
 };
@@ -212,6 +186,183 @@ TEST_F(MenuSceneTest, EnergyPanelPricesTheMissingEnergyAndRefillsForCoins) {
     EXPECT_EQ(PreferenceManager::getPlayerCoins(), 4);
     EXPECT_EQ(text_of("CoinText"), "4");
     EXPECT_FALSE(menu->isEnergyView);
+}
+
+TEST_F(MenuSceneTest, ASecondTapWhileALevelStartsPaysNothingAndChangesNothing) {
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    PreferenceManager::setRiotLevel(2);
+    for (auto [first, second] :
+         {Case{"RiotLevel1Button", "RiotLevel1Button"}, {"RiotLevel1Button", "RiotLevel2Button"}}) {
+        builds.clear();
+        open_menu();
+        meter().set_CurrentEnergy(10.0f);
+        press("PlayButton");
+        press("RiotModeButton");
+        press(first, 0.1);
+        press(second, 0.1);
+        engine.run_for(3.0);
+        EXPECT_NEAR(meter().CurrentEnergy(), 9.0f, 0.02f) << first << " then " << second;
+        EXPECT_EQ(builds["hintMode"], 1) << first << " then " << second;
+        EXPECT_EQ(Constants::Selected_Level, 1) << first << " then " << second;
+    }
+}
+
+TEST_F(MenuSceneTest, LeavingTheFirstViewClosesTheMenuAdvertForGood) {
+    struct Case {
+        const char* button;
+        bool closes;
+    };
+    for (auto [button, closes] : {Case{"PlayButton", true},
+                                  {"StoreButton", true},
+                                  {"EnergyButton", true},
+                                  {"CoinOfferButton", true},
+                                  {"CashOfferButton", false}}) {
+        open_menu();
+        auto& handler = QelPlumoHandler::Instance();
+        handler.isMenuAdHidden = false;
+        handler.isMainMenuAd = true;
+        press(button);
+        EXPECT_EQ(handler.isMenuAdHidden, closes) << button;
+        engine::log::clear_recent();
+        handler.ShowOverAllMainMenu();
+        EXPECT_EQ(testing::logged("QelPlumoHandler: Show Overall MainMenu"), !closes) << button;
+        EXPECT_EQ(handler.isMainMenuAd, closes) << button;
+    }
+}
+
+TEST_F(MenuSceneTest, BackClosesThePanelInFrontBeforeItQuits) {
+    struct Case {
+        const char* opener;
+        const char* panel;
+        std::function<bool()> open;
+    };
+    auto offer_open = [this] { return named("IAPScreen").transform().local_position.y > -1.0f; };
+    auto energy_open = [this] { return menu->isEnergyView; };
+    auto settings_open = [this] { return shown("SettingPanel"); };
+    for (const auto& [opener, panel, open] : {Case{"CoinOfferButton", "offer screen", offer_open},
+                                              {"CashOfferButton", "offer screen", offer_open},
+                                              {"EnergyButton", "energy panel", energy_open},
+                                              {"SettingsButton", "settings panel", settings_open}}) {
+        open_menu();
+        press(opener);
+        ASSERT_TRUE(open()) << panel;
+        press("PlayButton");
+        EXPECT_EQ(menu->currentView, MainMenu::View::START) << "the " << panel << " takes every press";
+        engine.input().press_back();
+        engine.run_frames(1);
+        engine.input().release(engine::Key::Escape);
+        engine.run_for(1.0);
+        EXPECT_FALSE(open()) << panel;
+        EXPECT_FALSE(engine.quit_requested()) << panel;
+        press("PlayButton");
+        EXPECT_EQ(menu->currentView, MainMenu::View::MODES) << "after the " << panel;
+    }
+}
+
+TEST_F(MenuSceneTest, TheOfferScreenShowsThePacksOfTheCurrencyAskedForAndCloses) {
+    struct Case {
+        const char* opener;
+        const char* title;
+        bool coin_packs;
+    };
+    open_menu();
+    for (auto [opener, title, coin_packs] : {Case{"CoinOfferButton", "COIN OFFERS", true},
+                                             {"CashOfferButton", "CASH OFFERS", false},
+                                             {"CoinOfferButton", "COIN OFFERS", true}}) {
+        press(opener);
+        EXPECT_EQ(Constants::IAPEventFlowString, "IAPScreen");
+        EXPECT_NEAR(named("IAPScreen").transform().local_position.y, 0.0f, 1.0f) << opener;
+        EXPECT_EQ(text_of("IAPTitle"), title) << opener;
+        for (const char* pack : {"IAPOffer1", "IAPOffer2", "IAPOffer3"})
+            EXPECT_EQ(shown(pack), coin_packs) << pack;
+        for (const char* pack : {"IAPOffer4", "IAPOffer5", "IAPOffer6"})
+            EXPECT_EQ(shown(pack), !coin_packs) << pack;
+        press("IAPCloseButton");
+        EXPECT_LT(named("IAPScreen").transform().local_position.y, -800.0f) << opener;
+    }
+}
+
+TEST_F(MenuSceneTest, APackIsGrantedOnlyWhenTheShopAnswersThatItWasPaidFor) {
+    using Outcome = engine::PurchaseService::Outcome;
+    struct Case {
+        const char* opener;
+        const char* pack;
+        const char* product;
+        Outcome outcome;
+        int coins_gained;
+        int cash_gained;
+        const char* words;
+    };
+    auto shop = std::make_unique<engine::FakePurchaseService>();
+    engine::FakePurchaseService& fake = *shop;
+    engine.set_purchases(std::move(shop));
+    open_menu();
+    for (auto [opener, pack, product, outcome, coins_gained, cash_gained, words] :
+         {Case{"CoinOfferButton", "IAPOffer1", "hollowgate.pack.1", Outcome::Purchased, 100, 0,
+               "Bought 100 COINS. Thank you!"},
+          {"CashOfferButton", "IAPOffer5", "hollowgate.pack.5", Outcome::Purchased, 0, 11000,
+           "Bought 11000 CASH. Thank you!"},
+          {"CoinOfferButton", "IAPOffer3", "hollowgate.pack.3", Outcome::Cancelled, 0, 0,
+           "Purchase cancelled."},
+          {"CoinOfferButton", "IAPOffer2", "hollowgate.pack.2", Outcome::Failed, 0, 0,
+           "The shop could not complete the purchase."}}) {
+        const int coins = PreferenceManager::getPlayerCoins();
+        const int cash = PreferenceManager::getPlayerCash();
+        fake.requested.clear();
+        press(opener);
+        press(pack);
+        press(pack);
+        EXPECT_EQ(fake.requested, std::vector<std::string>{product}) << "one request while the shop is busy";
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins) << pack << ": nothing before the answer";
+        EXPECT_EQ(text_of("IAPStatus"), "Waiting for the shop...") << pack;
+        ASSERT_TRUE(fake.answer(outcome, "scripted"));
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + coins_gained) << pack;
+        EXPECT_EQ(PreferenceManager::getPlayerCash(), cash + cash_gained) << pack;
+        EXPECT_EQ(text_of("CoinText"), std::to_string(coins + coins_gained)) << pack;
+        EXPECT_EQ(text_of("CashText"), std::to_string(cash + cash_gained)) << pack;
+        EXPECT_EQ(text_of("IAPStatus"), words) << pack;
+        press("IAPCloseButton");
+    }
+}
+
+TEST_F(MenuSceneTest, APackPaidForAfterTheMenuIsLeftIsStillGranted) {
+    auto shop = std::make_unique<engine::FakePurchaseService>();
+    engine::FakePurchaseService& fake = *shop;
+    engine.set_purchases(std::move(shop));
+    open_menu();
+    const int coins = PreferenceManager::getPlayerCoins();
+    press("CoinOfferButton");
+    press("IAPOffer2");
+    engine.load_scene("hintMode");
+    engine.run_frames(2);
+    ASSERT_TRUE(fake.answer(engine::PurchaseService::Outcome::Purchased));
+    EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins + 550);
+}
+
+TEST_F(MenuSceneTest, WithoutAShopNothingIsSoldAndThePanelSaysSo) {
+    struct Case {
+        const char* where;
+        std::unique_ptr<engine::PurchaseService> (*shop)();
+    };
+    for (auto [where, shop] :
+         {Case{"the desktop",
+               []() -> std::unique_ptr<engine::PurchaseService> {
+                   return std::make_unique<app::desktop::DesktopPurchaseService>();
+               }},
+          {"a headless run", [] { return std::unique_ptr<engine::PurchaseService>{}; }}}) {
+        engine.set_purchases(shop());
+        open_menu();
+        const int coins = PreferenceManager::getPlayerCoins();
+        const int cash = PreferenceManager::getPlayerCash();
+        press("CashOfferButton");
+        press("IAPOffer6");
+        EXPECT_EQ(text_of("IAPStatus"), "Purchases are not available here.") << where;
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins) << where;
+        EXPECT_EQ(PreferenceManager::getPlayerCash(), cash) << where;
+    }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ protected:
         Constants::EnemiesCountFiringTutorial = 6;
         Constants::isAttackStart = false;
         Constants::sneakAttackStart = false;
+        Constants::isGameOver = false;
         Methods::resumeGame();
         LMC::gameplayOver = false;
         PlayerScript::OnGameOver.clear();
@@ -399,6 +400,13 @@ protected:
         engine.run_for(0.05);
     }
 
+    int voices_playing() const {
+        int playing = 0;
+        for (auto* source : engine.find_objects_of_type<engine::AudioSource>())
+            playing += source->object().name() == "PooledVoice" && source->is_playing() ? 1 : 0;
+        return playing;
+    }
+
     engine::SceneObject& guard = engine.create_object("guard");
     engine::SceneObject& zone_object = engine.create_object("zone", &guard);
     SpecialSneakAttack* zone = nullptr;
@@ -430,6 +438,36 @@ TEST_F(SneakZoneTest, TheKillRemovesTheGuardTheZoneBelongsTo) {
     EXPECT_FALSE(Constants::isSpecialSneakAttack);
     EXPECT_FALSE(button.active_self());
     EXPECT_FALSE(guard_ref) << "the guard is gone";
+}
+
+// Whatever the level, the kill is the death of the guard the zone sits on, heard once by those
+// who count deaths, and no hit or death is heard from him.
+TEST_F(SneakZoneTest, TheKillIsTheDeathOfTheGuardTheZoneSitsOnInEveryLevel) {
+    for (int level : {1, 3, 7}) {
+        Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
+        Constants::Selected_Level = level;
+        auto& victim = fighter(Constants::BRASK_TAG_ENEMY, 10.0f, {20.0f, 0.0f, 0.0f});
+        auto& victim_zone = engine.create_object("zone", &victim);
+        victim_zone.add_component<engine::SphereCollider>().is_trigger = true;
+        victim_zone.add_component<SpecialSneakAttack>().SpecialSneakButton.reset(&button);
+        auto& health = *victim.get_component<HealthController>();
+        int deaths = 0;
+        health.onDeath.add([&deaths](engine::SceneObject&) { ++deaths; });
+        const int firing_tutorial_left = Constants::EnemiesCountFiringTutorial;
+        const engine::Ref<engine::SceneObject> victim_ref{&victim};
+        engine.run_frames(1);
+
+        Constants::isSneakMode = 1;
+        move_inmate_to({20.0f, 0.0f, -0.5f});
+        Constants::killedBySpecialSneak = true;
+        engine.run_for(0.05);
+        EXPECT_FALSE(victim_ref) << level << ": the guard is still there";
+        EXPECT_EQ(deaths, 1) << level;
+        EXPECT_EQ(voices_playing(), 0) << level << ": the take-down was heard";
+        EXPECT_EQ(Constants::EnemiesCountFiringTutorial, firing_tutorial_left - (level == 7 ? 1 : 0))
+            << level;
+        move_inmate_to({5.0f, 0.0f, 0.0f});
+    }
 }
 
 class DummyEnemyTest : public CombatTest {

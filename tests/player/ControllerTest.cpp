@@ -513,7 +513,10 @@ TEST_F(ControllerTest, BuyingASneakAttackSpendsACoinOnlyWhenThereIsOne) {
         bool failed;
         bool attacks;
     };
+    // Coins below zero stand for a balance never stored: the starting coins the menu shows.
+    constexpr int never_stored = -1000;
     const Case cases[] = {
+        {"never stored", never_stored, false, PreferenceManager::BASE_COINS - 1, false, true},
         {"no coins", 0, false, 0, true, false},
         {"in debt", -2, false, -2, true, false},
         {"one coin", 1, false, 0, false, true},
@@ -527,18 +530,22 @@ TEST_F(ControllerTest, BuyingASneakAttackSpendsACoinOnlyWhenThereIsOne) {
         Controller3DExample& c = *inmate.controller;
         sneak();
         if (cooldown_running) c.DummyMethod();
-        PreferenceManager::setPlayerCoins(coins);
+        if (coins == never_stored)
+            engine.settings().delete_key(PreferenceManager::K_PlayerCoins);
+        else
+            PreferenceManager::setPlayerCoins(coins);
         c.purchaseSneak->set_active(true);
         engine.time().set_time_scale(0.0f);
         engine::log::clear_recent();
 
         c.onRunTimeSneak();
         const auto lines = engine::log::recent();
-        const std::string logged = "PlayerCoins==" + std::to_string(coins);
+        const int balance = coins == never_stored ? PreferenceManager::BASE_COINS : coins;
+        const std::string logged = "PlayerCoins==" + std::to_string(balance);
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
             return line.find(logged) != std::string::npos;
         })) << name;
-        EXPECT_EQ(PreferenceManager::player_coins_direct(), coins_after) << name;
+        EXPECT_EQ(PreferenceManager::getPlayerCoins(), coins_after) << name;
         EXPECT_FALSE(c.purchaseSneak->active_self()) << name;
         EXPECT_EQ(c.failPurchase->active_self(), failed) << name;
         EXPECT_EQ(engine.time().time_scale(), failed ? 0.0f : 1.0f) << name;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "app/Autopilot.h"
+#include "app/LevelRun.h"
+#include "content/scenes/GameScenes.h"
+#include "core/Constants.h"
+#include "core/Methods.h"
+#include "core/SoundManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
+#include "hud/HudScript.h"
+#include "player/Controller3DExample.h"
+
+namespace hg::testing {
+
+// A level of the shipped game played in this process: the game's own start, then the level's
+// gameplay scene as the menu loads it, with the mission continued from its screen. Presses are
+// taps where a person taps.
+class PlayedLevel {
+public:
+    PlayedLevel(Constants::GAME_MODE mode, int level) {
+        content::register_game_scenes(engine.scenes());
+        engine.open_first_scene(engine.scenes().first());
+        app::LevelEntry entry{mode, level};
+        app::Autopilot pilot{engine, {.fight = false, .take_revive = true}};
+        for (int frame = 0; frame < max_frames_to_start && !mission_started(); ++frame) {
+            pilot.step();
+            engine.run_frames(1);
+            entry.after_frame(engine);
+        }
+        if (!mission_started()) throw std::runtime_error("the level's mission never started");
+        engine.run_frames(2);
+    }
+    ~PlayedLevel() {
+        Methods::resumeGame();
+        engine.time().set_time_scale(1.0f);
+        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
+        Constants::Selected_Level = 1;
+        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
+        Constants::NumberOfEnemyKilled = 0;
+        Constants::cashcollected = 0;
+        Constants::lastSurvKilled = 0;
+        Constants::isGameOver = false;
+        Constants::isSneakMode = 0;
+        Constants::isSpecialSneakAttack = false;
+        Constants::killedBySpecialSneak = false;
+        Constants::sneakAttackStart = false;
+        Constants::playerHasGun = false;
+        SoundManager::INSTANCE.reset(nullptr);
+    }
+
+    HudScript& hud() const { return *engine.find_with_tag(Constants::T_HUD)->get_component<HudScript>(); }
+    engine::SceneObject& inmate() const { return *engine.find_with_tag(Constants::BRASK_TAG_PLAYER); }
+    Controller3DExample& controller() const { return *inmate().get_component<Controller3DExample>(); }
+
+    bool shown(const char* name) const { return engine.find(name) != nullptr; }
+
+    // False when the control is not on screen to be tapped.
+    bool press(const char* name) {
+        engine::SceneObject* holder = engine.find(name);
+        auto* button = holder ? holder->get_component<engine::Button>() : nullptr;
+        if (!button || !button->is_active_and_enabled()) return false;
+        engine.input().press_pointer(button->center());
+        engine.run_frames(1);
+        engine.input().release_pointer();
+        engine.run_frames(2);
+        return true;
+    }
+
+    engine::Engine engine{{.seed = 7}};
+
+private:
+    static constexpr int max_frames_to_start = 600;
+
+    bool mission_started() const {
+        engine::SceneObject* holder = engine.find_with_tag(Constants::T_HUD);
+        auto* script = holder ? holder->get_component<HudScript>() : nullptr;
+        return script && script->missionStarted;
+    }
+};
+
+}  // namespace hg::testing
