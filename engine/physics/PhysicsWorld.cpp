@@ -1,9 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -138,11 +140,13 @@ struct Proxy {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     btRigidBody* body = nullptr;
-    // A trigger that meets no collider of the default layer lives apart from the main world,
-    // with stand-ins of the colliders it may meet: the many rays, sweeps and moves of the main
-    // world never pass through it.
+    // A trigger that meets no collider of the default layer lives apart from the main world:
+    // the many rays, sweeps and moves of the main world never pass through it. It looks for what
+    // it meets among the stand-ins of the layers it meets, so a guard's senses, which meet the
+    // inmate alone, never even look at the crowd of guards round them.
     bool apart = false;
-    std::unique_ptr<btCollisionObject> stand_in;
+    // One for each layer other than the default that the proxy's colliders are on.
+    std::vector<std::pair<int, std::unique_ptr<btCollisionObject>>> stand_ins;
     // The linear velocity the proxy had as the step's contacts were found.
     glm::vec3 step_velocity{0.0f};
 
@@ -206,16 +210,17 @@ struct Report {
     Collision seen_by_b;
 };
 
-// Pairs in the world apart need a trigger kept there; pairs of stand-ins are the main world's.
-struct ApartFilter : btOverlapFilterCallback {
-    const btOverlapFilterCallback& main;
+constexpr int layer_count = std::numeric_limits<LayerMask>::digits;
 
-    explicit ApartFilter(const btOverlapFilterCallback& main_filter) : main(main_filter) {}
+// A world that is only searched, never stepped: its bounds are never paired with each other.
+struct SearchedWorld {
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world;
 
-    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
-        const Proxy* a = proxy_of(static_cast<const btCollisionObject*>(first->m_clientObject));
-        const Proxy* b = proxy_of(static_cast<const btCollisionObject*>(second->m_clientObject));
-        return a && b && (a->apart || b->apart) && main.needBroadphaseCollision(first, second);
+    SearchedWorld(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration)
+        : world{&dispatcher, &broadphase, &configuration} {
+        broadphase.m_deferedcollide = true;
+        world.setForceUpdateAllAabbs(false);
     }
 };
 
@@ -228,11 +233,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    // The triggers kept apart, and stand-ins of every collider on a layer other than the default.
+    // The triggers kept apart, there for rays, and for each layer but the default the stand-ins
+    // of the colliders on it.
     btCollisionDispatcher apart_dispatcher{&configuration};
-    btDbvtBroadphase apart_broadphase;
-    btCollisionWorld apart_world{&apart_dispatcher, &apart_broadphase, &configuration};
-    ApartFilter apart_filter{*this};
+    SearchedWorld apart{apart_dispatcher, configuration};
+    btCollisionWorld& apart_world = apart.world;
+    std::array<std::unique_ptr<SearchedWorld>, layer_count> layer_worlds;
+    std::vector<Proxy*> apart_triggers;
 
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<CharacterController*> characters;
@@ -255,8 +262,6 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         world.setGravity(btVector3{0.0f, -9.81f, 0.0f});
         world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
-        apart_world.setForceUpdateAllAabbs(false);
-        apart_broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&apart_filter);
         // Bullet's slack around moving bounds (one setting for the library): guards shuffling in a
         // crowd stay inside theirs for a few steps instead of being sorted in again at every one.
         gDbvtMargin = moving_bounds_slack;
@@ -270,11 +275,15 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (!layers_meet(*first, *second)) return false;
         const Proxy* a = proxy_of(static_cast<const btCollisionObject*>(first->m_clientObject));
         const Proxy* b = proxy_of(static_cast<const btCollisionObject*>(second->m_clientObject));
-        if (!a || !b || part_of(*a, *b) || part_of(*b, *a) || all_ignored(*a, *b)) return false;
+        return a && b && may_meet(*a, *b);
+    }
+
+    bool may_meet(const Proxy& a, const Proxy& b) const {
+        if (part_of(a, b) || part_of(b, a) || all_ignored(a, b)) return false;
         // Two static things never meet, and a kinematic shape against a static one has nothing
         // to solve or report.
-        if (a->trigger || b->trigger) return a->moving() || b->moving();
-        return a->kind == ProxyKind::Dynamic || b->kind == ProxyKind::Dynamic;
+        if (a.trigger || b.trigger) return a.moving() || b.moving();
+        return a.kind == ProxyKind::Dynamic || b.kind == ProxyKind::Dynamic;
     }
 
     static bool layers_meet(const btBroadphaseProxy& first, const btBroadphaseProxy& second) {
@@ -329,13 +338,16 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void drop_proxies(Entry& entry) {
         for (auto& proxy : entry.proxies) {
-            if (proxy->stand_in) apart_world.removeCollisionObject(proxy->stand_in.get());
-            if (proxy->apart)
+            for (auto& [layer, stand_in] : proxy->stand_ins)
+                layer_worlds[layer]->world.removeCollisionObject(stand_in.get());
+            if (proxy->apart) {
                 apart_world.removeCollisionObject(proxy->object.get());
-            else if (proxy->body)
+                std::erase(apart_triggers, proxy.get());
+            } else if (proxy->body) {
                 world.removeRigidBody(proxy->body);
-            else
+            } else {
                 world.removeCollisionObject(proxy->object.get());
+            }
         }
         entry.proxies.clear();
     }
@@ -357,8 +369,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return inertia;
     }
 
-    btTransform proxy_pose(const Proxy& proxy) const {
-        return object_pose(*proxy.entry->object) * offset(proxy.center_of_mass * proxy.scale_built);
+    static btTransform pose_on(const btTransform& object_at, const Proxy& proxy) {
+        return object_at * offset(proxy.center_of_mass * proxy.scale_built);
+    }
+
+    static btTransform proxy_pose(const Proxy& proxy) {
+        return pose_on(object_pose(*proxy.entry->object), proxy);
     }
 
     // A lone collider at the body's origin is used as it is: Bullet sweeps fast bodies only
@@ -460,35 +476,44 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         prepare(proxy, std::move(object));
         if (proxy.apart) {
             apart_world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
-            return;
+            apart_triggers.push_back(&proxy);
+        } else {
+            world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
         }
-        world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
         add_stand_in(proxy, pose);
     }
 
     static bool kept_apart(const Proxy& proxy) { return proxy.trigger && !(proxy.meets & default_layer); }
 
+    SearchedWorld& layer_world(int layer) {
+        if (!layer_worlds[layer])
+            layer_worlds[layer] = std::make_unique<SearchedWorld>(apart_dispatcher, configuration);
+        return *layer_worlds[layer];
+    }
+
     // Whatever is on a layer other than the default may meet a trigger kept apart.
     void add_stand_in(Proxy& proxy, const btTransform& pose) {
-        if (!(proxy.layers & ~default_layer)) return;
-        auto stand_in = std::make_unique<btCollisionObject>();
-        stand_in->setCollisionShape(proxy.shape.get());
-        stand_in->setWorldTransform(pose);
-        stand_in->setCollisionFlags(
-            (proxy.moving() ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
-            btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        // Bullet looks at a pair only when one of the two is awake, as the original would be.
-        stand_in->setActivationState(proxy.moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        stand_in->setUserPointer(&proxy);
-        proxy.stand_in = std::move(stand_in);
-        apart_world.addCollisionObject(proxy.stand_in.get(), filter_group(proxy), filter_mask(proxy));
+        for (int layer = 0; layer < layer_count; ++layer) {
+            const LayerMask bit = LayerMask{1} << layer;
+            if (bit == default_layer || !(proxy.layers & bit)) continue;
+            auto stand_in = std::make_unique<btCollisionObject>();
+            stand_in->setCollisionShape(proxy.shape.get());
+            stand_in->setWorldTransform(pose);
+            stand_in->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            stand_in->setUserPointer(&proxy);
+            layer_world(layer).world.addCollisionObject(stand_in.get(), filter_group(proxy),
+                                                        filter_mask(proxy));
+            proxy.stand_ins.emplace_back(layer, std::move(stand_in));
+        }
     }
 
     void follow_stand_in(Proxy& proxy) {
-        if (!proxy.stand_in || proxy.stand_in->getWorldTransform() == proxy.object->getWorldTransform())
-            return;
-        proxy.stand_in->setWorldTransform(proxy.object->getWorldTransform());
-        apart_world.updateSingleAabb(proxy.stand_in.get());
+        const btTransform& pose = proxy.object->getWorldTransform();
+        for (auto& [layer, stand_in] : proxy.stand_ins) {
+            if (stand_in->getWorldTransform() == pose) continue;
+            stand_in->setWorldTransform(pose);
+            layer_worlds[layer]->world.updateSingleAabb(stand_in.get());
+        }
     }
 
     static int filter_group(const Proxy& proxy) { return static_cast<int>(proxy.layers); }
@@ -537,9 +562,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (entry.body && (entry.body->is_kinematic != entry.kinematic_built ||
                            entry.body->center_of_mass != entry.center_of_mass_built))
             return true;
+        // The world matrix walks up the object's parents: read it once for all its proxies.
+        std::optional<glm::vec3> scale;
         for (const auto& proxy : entry.proxies) {
             if (proxy->colliders.empty()) continue;
-            if (scale_changed(world_scale(entry.object->transform()), proxy->scale_built)) return true;
+            if (!scale) scale = world_scale(entry.object->transform());
+            if (scale_changed(*scale, proxy->scale_built)) return true;
             for (std::size_t i = 0; i < proxy->colliders.size(); ++i) {
                 const Collider& collider = *proxy->colliders[i];
                 if (collider.shape() != proxy->shapes_built[i] ||
@@ -553,7 +581,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     void follow_transform(Entry& entry, Proxy& proxy) {
-        btTransform target = proxy_pose(proxy);
+        follow_transform(entry, proxy, object_pose(*entry.object));
+    }
+
+    void follow_transform(Entry& entry, Proxy& proxy, const btTransform& object_at) {
+        btTransform target = pose_on(object_at, proxy);
         if (proxy.kind == ProxyKind::Dynamic) {
             const Transform& transform = entry.object->transform();
             if (entry.has_written && transform.position() == entry.written_position &&
@@ -577,7 +609,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void sync(Entry& entry) {
         if (needs_rebuild(entry)) rebuild(entry);
-        for (auto& proxy : entry.proxies) follow_transform(entry, *proxy);
+        const btTransform object_at = object_pose(*entry.object);
+        for (auto& proxy : entry.proxies) follow_transform(entry, *proxy, object_at);
     }
 
     void sync_built() {
@@ -669,7 +702,6 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         prepare_step();
         world.stepSimulation(static_cast<btScalar>(Time::fixed_delta), 0);
         write_back();
-        apart_world.performDiscreteCollisionDetection();
         collect_reports();
     }
 
@@ -678,7 +710,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         seen_inside.clear();
         new_contacts.clear();
         collect_points(dispatcher);
-        collect_points(apart_dispatcher);
+        for (Proxy* trigger : apart_triggers) look_round(*trigger);
         report_triggers();
         touching.drop_unseen(steps);
         std::sort(new_contacts.begin(), new_contacts.end(),
@@ -697,13 +729,54 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 if (point.getDistance() > touch_distance) continue;
                 Collider* c0 = first->child(point.m_index0);
                 Collider* c1 = second->child(point.m_index1);
-                if (!c0 || !c1 || !c0->meets(*c1) || is_ignored(*c0, *c1)) continue;
+                if (!counts(c0, c1)) continue;
                 if (first->trigger || second->trigger)
                     see_inside(*c0, *c1);
                 else if (first->kind == ProxyKind::Dynamic || second->kind == ProxyKind::Dynamic)
                     see_touching(*c0, *c1, *first, *second, point);
             }
         }
+    }
+
+    bool counts(const Collider* c0, const Collider* c1) const {
+        return c0 && c1 && c0->meets(*c1) && !is_ignored(*c0, *c1);
+    }
+
+    // What a trigger kept apart finds inside it among the stand-ins of the layers it meets.
+    struct LookRound : btCollisionWorld::ContactResultCallback {
+        Impl& impl;
+        Proxy& trigger;
+
+        LookRound(Impl& world_impl, Proxy& looking) : impl(world_impl), trigger(looking) {
+            m_collisionFilterGroup = filter_group(looking);
+            m_collisionFilterMask = filter_mask(looking);
+            m_closestDistanceThreshold = touch_distance;
+        }
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const Proxy* other = proxy_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return other && other != &trigger && ContactResultCallback::needsCollision(proxy) &&
+                   impl.may_meet(trigger, *other);
+        }
+
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                                 int first_index, const btCollisionObjectWrapper* second, int,
+                                 int second_index) override {
+            Proxy* proxy0 = proxy_of(first->getCollisionObject());
+            Proxy* proxy1 = proxy_of(second->getCollisionObject());
+            if (!proxy0 || !proxy1 || point.getDistance() > touch_distance) return 0;
+            Collider* c0 = proxy0->child(first_index);
+            Collider* c1 = proxy1->child(second_index);
+            if (impl.counts(c0, c1)) impl.see_inside(*c0, *c1);
+            return 0;
+        }
+    };
+
+    void look_round(Proxy& trigger) {
+        LookRound found{*this, trigger};
+        for (int layer = 0; layer < layer_count; ++layer)
+            if (layer_worlds[layer] && (trigger.meets & (LayerMask{1} << layer)))
+                layer_worlds[layer]->world.contactTest(trigger.object.get(), found);
     }
 
     void see_inside(Collider& c0, Collider& c1) {
