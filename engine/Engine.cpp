@@ -104,7 +104,7 @@ void Engine::timed(FrameStage stage, void (Engine::*run)()) {
 }
 
 void Engine::run_frame_hooks() {
-    for_each_live_component([](Component& component) { component.update(); });
+    for_each_live_component(updaters_, [](Component& component) { component.update(); });
 }
 
 void Engine::run_navigation() { navigation_.step(time_.delta()); }
@@ -117,7 +117,7 @@ void Engine::run_due_routines_and_steps() {
 void Engine::run_animators() { animators_.update(time_.delta()); }
 
 void Engine::run_late_frame_hooks() {
-    for_each_live_component([](Component& component) { component.late_update(); });
+    for_each_live_component(late_updaters_, [](Component& component) { component.late_update(); });
 }
 
 void Engine::draw() {
@@ -170,8 +170,12 @@ void Engine::build(const std::function<void()>& builder) {
             component_activation(*component, true);
 }
 
-void Engine::register_component(Component& component) {
+void Engine::register_component(Component& component, FrameHooks hooks) {
     components_.push_back(&component);
+    if (hooks & frame_hook::update) updaters_.push_back(&component);
+    if (hooks & frame_hook::fixed_update) fixed_updaters_.push_back(&component);
+    if (hooks & frame_hook::late_update) late_updaters_.push_back(&component);
+    if (hooks & frame_hook::gui) gui_drawers_.push_back(&component);
     if (build_depth_ > 0) {
         to_awaken_.push_back(&component);
         return;
@@ -222,7 +226,7 @@ void Engine::run_physics_steps() {
     while (time_.next_physics_step()) {
         ++physics_steps_;
         physics_.sync_transforms();
-        for_each_live_component([](Component& component) { component.fixed_update(); });
+        for_each_live_component(fixed_updaters_, [](Component& component) { component.fixed_update(); });
         physics_.simulate_step();
         physics_.dispatch_reports();
         resume_routines(Stage::PhysicsStep);
@@ -233,14 +237,15 @@ void Engine::run_physics_steps() {
 void Engine::run_tweens_and_gui() {
     tweens_.update();
     gui_.begin_pass();
-    for_each_live_component([](Component& component) { component.on_gui(); });
+    for_each_live_component(gui_drawers_, [](Component& component) { component.on_gui(); });
     gui_.end_pass();
 }
 
-void Engine::for_each_live_component(const std::function<void(Component&)>& call) {
+void Engine::for_each_live_component(const std::vector<Component*>& components,
+                                     const std::function<void(Component&)>& call) {
     // Components added while this runs have not started yet and wait for the next frame.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i];
         if (component->started_ && component->is_active_and_enabled()) call(*component);
     }
 }
@@ -442,7 +447,6 @@ void Engine::forget_component(Component& component) {
     component.destroyed_ = true;
     stop_routines(component);
     cancel_scheduled(component);
-    std::erase(components_, &component);
     std::erase(to_start_, &component);
     std::erase(to_awaken_, &component);
 }
@@ -462,6 +466,9 @@ void Engine::remove_destroyed() {
         if (object->parent_ && !object->parent_->destroyed_) std::erase(object->parent_->children_, object);
         if (!object->parent_ && object->scene_) std::erase(object->scene_->roots, object);
     }
+    // One pass over each list, however many left: a scene that unloads leaves all at once.
+    for (auto* list : {&components_, &updaters_, &fixed_updaters_, &late_updaters_, &gui_drawers_})
+        std::erase_if(*list, [](const Component* component) { return component->destroyed_; });
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
     has_destroyed_ = false;
 }
@@ -570,12 +577,13 @@ std::vector<SceneObject*> Engine::find_all_with_tag(std::string_view tag) const 
 }
 
 void Engine::pause_application(bool paused) {
-    for_each_live_component([paused](Component& component) { component.on_application_pause(paused); });
+    for_each_live_component(components_,
+                            [paused](Component& component) { component.on_application_pause(paused); });
     if (paused) settings_->save();
 }
 
 void Engine::quit_application() {
-    for_each_live_component([](Component& component) { component.on_application_quit(); });
+    for_each_live_component(components_, [](Component& component) { component.on_application_quit(); });
     settings_->save();
     quit_requested_ = true;
 }

@@ -153,7 +153,7 @@ public:
     bool quit_requested() const { return quit_requested_; }
 
     // Engine side of components.
-    void register_component(Component& component);
+    void register_component(Component& component, FrameHooks hooks);
     RoutineHandle start_routine(Component& owner, Routine routine, std::string name = {});
     void stop_routines(const Component& owner, std::string_view name = {});
     void stop_routine(const RoutineHandle& handle);
@@ -188,7 +188,8 @@ private:
     void run_late_frame_hooks();
     void run_tweens_and_gui();
     void draw();
-    void for_each_live_component(const std::function<void(Component&)>& call);
+    static void for_each_live_component(const std::vector<Component*>& components,
+                                        const std::function<void(Component&)>& call);
     void resume_routines(Stage stage);
     void run_due_steps();
     void queue_step(ScheduledStep step);
@@ -235,6 +236,11 @@ private:
     int build_depth_ = 0;
     std::vector<Component*> to_awaken_;
     std::vector<Component*> components_;
+    // Those of components_ whose class defines the hook, in the same order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixed_updaters_;
+    std::vector<Component*> late_updaters_;
+    std::vector<Component*> gui_drawers_;
     std::vector<Component*> to_start_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     // A heap, the earliest due on top; cancelled steps stay in it until they come up.

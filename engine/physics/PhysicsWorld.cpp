@@ -37,7 +37,10 @@ glm::vec3 to_glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion to_bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 glm::quat to_glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-glm::vec3 world_scale(const Transform& transform) {
+glm::vec3 world_scale(const SceneObject& object) {
+    const Transform& transform = object.transform();
+    // Most colliders sit on objects of their own in the scene's root: no matrices needed.
+    if (!object.parent()) return glm::abs(transform.local_scale);
     glm::mat4 m = transform.world_matrix();
     return {glm::length(glm::vec3{m[0]}), glm::length(glm::vec3{m[1]}), glm::length(glm::vec3{m[2]})};
 }
@@ -401,7 +404,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         proxy->colliders = std::move(colliders);
         // A body holds solid colliders only; every trigger has a proxy of its own.
         proxy->trigger = !as_body && proxy->colliders.front()->is_trigger;
-        proxy->scale_built = world_scale(entry.object->transform());
+        proxy->scale_built = world_scale(*entry.object);
         if (as_body)
             proxy->center_of_mass = entry.body->center_of_mass.value_or(
                 automatic_center_of_mass(proxy->colliders, proxy->scale_built));
@@ -566,7 +569,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         std::optional<glm::vec3> scale;
         for (const auto& proxy : entry.proxies) {
             if (proxy->colliders.empty()) continue;
-            if (!scale) scale = world_scale(entry.object->transform());
+            if (!scale) scale = world_scale(*entry.object);
             if (scale_changed(*scale, proxy->scale_built)) return true;
             for (std::size_t i = 0; i < proxy->colliders.size(); ++i) {
                 const Collider& collider = *proxy->colliders[i];
