@@ -164,6 +164,44 @@ struct Proxy {
     }
 };
 
+// The local pose of an object and of each of its parents, as the last sync saw them.
+struct PoseChain {
+    struct Link {
+        const SceneObject* object;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+
+        bool operator==(const Link&) const = default;
+    };
+    std::vector<Link> links;
+
+    static Link link_of(const SceneObject& object) {
+        const Transform& t = object.transform();
+        return {&object, t.local_position, t.local_rotation, t.local_scale};
+    }
+
+    // Whether the object or any parent moved, turned, scaled or changed parent since the last call.
+    bool changed(const SceneObject& object) {
+        bool same = true;
+        std::size_t i = 0;
+        for (const SceneObject* node = &object; node; node = node->parent(), ++i) {
+            const Link now = link_of(*node);
+            if (i < links.size() && links[i] == now) continue;
+            same = false;
+            if (i < links.size())
+                links[i] = now;
+            else
+                links.push_back(now);
+        }
+        if (i != links.size()) {
+            links.resize(i);
+            same = false;
+        }
+        return !same;
+    }
+};
+
 // Everything physical on one scene object.
 struct Entry {
     SceneObject* object = nullptr;
@@ -176,6 +214,7 @@ struct Entry {
     glm::vec3 written_position{0.0f};
     glm::quat written_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool has_written = false;
+    PoseChain synced;
 
     Proxy* body_proxy() const {
         for (const auto& proxy : proxies)
@@ -524,6 +563,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void rebuild(Entry& entry) {
         built_since_sync.push_back(entry.object);
+        // New proxies stand where the object stands now, which the next sync looks at again.
+        entry.synced.links.clear();
         Proxy* old_body = entry.body_proxy();
         std::optional<std::pair<btVector3, btVector3>> motion;
         if (old_body && old_body->kind == ProxyKind::Dynamic)
@@ -561,7 +602,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         entry.has_written = false;
     }
 
-    bool needs_rebuild(const Entry& entry) const {
+    bool needs_rebuild(const Entry& entry, bool moved) const {
         if (entry.body && (entry.body->is_kinematic != entry.kinematic_built ||
                            entry.body->center_of_mass != entry.center_of_mass_built))
             return true;
@@ -569,8 +610,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         std::optional<glm::vec3> scale;
         for (const auto& proxy : entry.proxies) {
             if (proxy->colliders.empty()) continue;
-            if (!scale) scale = world_scale(*entry.object);
-            if (scale_changed(*scale, proxy->scale_built)) return true;
+            if (moved && !scale) scale = world_scale(*entry.object);
+            if (scale && scale_changed(*scale, proxy->scale_built)) return true;
             for (std::size_t i = 0; i < proxy->colliders.size(); ++i) {
                 const Collider& collider = *proxy->colliders[i];
                 if (collider.shape() != proxy->shapes_built[i] ||
@@ -610,10 +651,17 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         built_since_sync.clear();
     }
 
+    // Most colliders stand still: those whose object and parents kept their places are left be.
     void sync(Entry& entry) {
-        if (needs_rebuild(entry)) rebuild(entry);
-        const btTransform object_at = object_pose(*entry.object);
-        for (auto& proxy : entry.proxies) follow_transform(entry, *proxy, object_at);
+        const bool moved = entry.synced.changed(*entry.object);
+        const bool rebuilt = needs_rebuild(entry, moved);
+        if (rebuilt) rebuild(entry);
+        std::optional<btTransform> object_at;
+        for (auto& proxy : entry.proxies) {
+            if (!moved && !rebuilt && proxy->kind != ProxyKind::Dynamic) continue;
+            if (!object_at) object_at = object_pose(*entry.object);
+            follow_transform(entry, *proxy, *object_at);
+        }
     }
 
     void sync_built() {
