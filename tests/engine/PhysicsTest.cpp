@@ -264,15 +264,19 @@ TEST_F(PhysicsTriggerTest, APairThatNoLayerWantsNeverReports) {
     struct Case {
         LayerMask zone_layer, zone_meets, mover_layer, mover_meets;
         bool reports;
+        bool mover_is_trigger = false;
     };
-    for (auto [zone_layer, zone_meets, mover_layer, mover_meets, reports] :
+    for (auto [zone_layer, zone_meets, mover_layer, mover_meets, reports, mover_is_trigger] :
          {Case{default_layer, every_layer, default_layer, every_layer, true},
           {guards, every_layer, inmates, every_layer, true},
           // A trigger that meets nothing of the default layer is kept apart, and still reports.
           {guards, inmates, inmates, every_layer, true},
           {guards, inmates, default_layer, every_layer, false},
           {guards, every_layer, inmates, every_layer & ~guards, false},
-          {guards, inmates, inmates, default_layer, false}}) {
+          {guards, inmates, inmates, default_layer, false},
+          // Two triggers kept apart find each other too.
+          {guards, inmates, inmates, guards, true, true},
+          {guards, inmates, inmates, inmates, false, true}}) {
         SCOPED_TRACE(testing::Message()
                      << zone_layer << " " << zone_meets << " / " << mover_layer << " " << mover_meets);
         for (auto* object : engine.root_objects()) engine.destroy(*object);
@@ -283,6 +287,7 @@ TEST_F(PhysicsTriggerTest, APairThatNoLayerWantsNeverReports) {
         Collider& mover = *mover_body->object().get_component<Collider>();
         mover.layer = mover_layer;
         mover.mask = mover_meets;
+        mover.is_trigger = mover_is_trigger;
         move_to({0.5f, 0, 0});
         engine.run_for(0.2);
         EXPECT_EQ(in_zone->events.size(), reports ? 1u : 0u);
