@@ -6,10 +6,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Constants.h"
-#include "enemies/Bonus.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "player/Bonus.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
 

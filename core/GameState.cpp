@@ -5,7 +5,6 @@
 #include "core/SwitchScreenScript.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "services/QelPlumoHandler.h"
 
 namespace hg {
 
@@ -51,7 +50,10 @@ void GameState::loadGameplayScene() {
     Constants::Selected_Level = PreferenceManager::getEscapeLevel();
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
     engine().load_scene(Constants::SceneName::Menu);
-    QelPlumoHandler::Instance().ShowOverAllMainMenu();
+    if (show_main_menu_advert)
+        show_main_menu_advert();
+    else
+        engine::log::warn("GameState: no advert handler wired for the main-menu placement");
     PreferenceManager::SetCineMaticHasPlayed();
     doneInit = true;
 }

@@ -13,9 +13,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text3D.h"
-#include "hud/HudScript.h"
 #include "player/CameraFollow.h"
 #include "player/HealthController.h"
+#include "player/LevelHud.h"
 #include "player/WeaponCollisionCheck.h"
 
 namespace hg {
@@ -81,7 +81,7 @@ void EnemySpawnManager::awake() {
 void EnemySpawnManager::start() {
     if (!HUDscript)
         if (auto* found = engine().find_with_tag(Constants::T_HUD))
-            HUDscript.reset(found->get_component<HudScript>());
+            HUDscript.reset(found->get_component<LevelHud>());
     if (isDevMode) {
         Constants::Selected_Level = selectedLevel;
         Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;

@@ -17,7 +17,7 @@ class Text3D;
 
 namespace hg {
 
-class HudScript;
+class LevelHud;
 
 // Fills the gameplay scene from its level definition and runs the survival waves.
 class EnemySpawnManager : public engine::Component {
@@ -42,7 +42,7 @@ public:
     std::vector<const engine::Template*> enemyPrefabs;
     std::vector<const engine::Template*> enemyPrefabs_RiotMode;
     bool survival_mode_started = false;
-    engine::Ref<HudScript> HUDscript;
+    engine::Ref<LevelHud> HUDscript;
     std::optional<LevelSpawnDef> def;
     engine::Ref<engine::SceneObject> wife;
     engine::Ref<engine::SceneObject> GirlFriend;

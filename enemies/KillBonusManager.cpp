@@ -5,7 +5,6 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "enemies/AIController.h"
-#include "enemies/Bonus.h"
 #include "enemies/EnemySpawnManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -13,8 +12,9 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "hud/HudScript.h"
+#include "player/Bonus.h"
 #include "player/HealthController.h"
+#include "player/LevelHud.h"
 #include "player/bloodSpillScript.h"
 
 namespace hg {
@@ -34,7 +34,7 @@ engine::Animator* animator_of(engine::SceneObject& object) {
 void KillBonusManager::start() {
     if (!hud)
         if (auto* found = engine().find_with_tag(Constants::T_HUD))
-            hud.reset(found->get_component<HudScript>());
+            hud.reset(found->get_component<LevelHud>());
     start_routine(count_guards());
 }
 

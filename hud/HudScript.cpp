@@ -6,12 +6,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
 #include "enemies/AIController.h"
-#include "enemies/Bonus.h"
 #include "enemies/EnemyPetrol.h"
 #include "enemies/EnemySpawnManager.h"
 #include "engine/AudioSource.h"
@@ -25,10 +25,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/ReviveCollisionCheck.h"
 #include "hud/SavePosition.h"
 #include "menus/EnergyManagerNew.h"
+#include "player/Bonus.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
 #include "services/QelPlumoHandler.h"

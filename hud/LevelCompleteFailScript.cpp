@@ -117,7 +117,7 @@ void LevelCompleteFailScript::slide_buttons(float continue_x, float home_x) {
 }
 
 void LevelCompleteFailScript::award_medal() {
-    Timer* stopwatch = player ? player->timer.get() : nullptr;
+    LevelStopwatch* stopwatch = player ? player->timer.get() : nullptr;
     if (stopwatch) {
         MEDAL = medal_for(static_cast<int>(stopwatch->stopTime()), Constants::totalEnemies);
     } else {

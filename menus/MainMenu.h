@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "menus/EnergyBar.h"
 #include "services/bannerads.h"
 

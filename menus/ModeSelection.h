@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 
 namespace hg {
 

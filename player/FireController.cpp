@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Methods.h"
-#include "enemies/AIController.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -6,16 +6,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Constants.h"
+#include "core/LMC.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
-#include "enemies/LMC.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
-#include "hud/HudScript.h"
-#include "menus/Timer.h"
 #include "player/MouseLook.h"
 #include "player/Radar.h"
 
@@ -119,7 +117,7 @@ void PlayerScript::updatePlayerDetails() {
 }
 
 void PlayerScript::updateHUD() {
-    HudScript* hud = hudScript.get();
+    LevelHud* hud = hudScript.get();
     if (!hud) {
         engine::log::warn("PlayerScript on {}: no HUD to update", object().name());
         return;

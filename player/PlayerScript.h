@@ -7,6 +7,8 @@
 
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "player/LevelHud.h"
+#include "player/LevelStopwatch.h"
 
 namespace hg::engine {
 class AudioSource;
@@ -15,10 +17,8 @@ class NavMeshAgent;
 
 namespace hg {
 
-class HudScript;
 class MouseLook;
 class Radar;
-class Timer;
 
 // A class-wide event without arguments; a listener leaves by the id it got.
 class PlainEvent {
@@ -46,9 +46,9 @@ public:
     static inline PlainEvent OnGameOver;
 
     // The level's stopwatch, started when the guns show; the result screen stops it.
-    engine::Ref<Timer> timer;
+    engine::Ref<LevelStopwatch> timer;
     float shieldTime = 5.0f;
-    engine::Ref<HudScript> hudScript;
+    engine::Ref<LevelHud> hudScript;
     engine::Ref<engine::SceneObject> guns;
     engine::Ref<engine::SceneObject> shield;
     engine::Ref<engine::SceneObject> HUDItems;

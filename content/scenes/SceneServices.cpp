@@ -3,6 +3,7 @@
 #include "core/BgMusic.h"
 #include "engine/AudioSource.h"
 #include "hud/HudScript.h"
+#include "services/QelPlumoHandler.h"
 #include "services/bannerads.h"
 
 namespace hg::content {
@@ -26,6 +27,10 @@ engine::AudioSource& add_background_music(engine::Engine& engine) {
     music.volume = HudScript::music_volume;
     holder.add_component<BgMusic>();
     return music;
+}
+
+std::function<void()> main_menu_advert() {
+    return [] { QelPlumoHandler::Instance().ShowOverAllMainMenu(); };
 }
 
 }  // namespace hg::content

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ui/WidgetBuilder.h"
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/AudioManager.h"
 #include "core/Constants.h"
 #include "core/WeaponInfo.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "menus/EnergyBar.h"
 #include "menus/LevelButtonController.h"
 #include "menus/LevelButtonControllerEpisodeTwo.h"

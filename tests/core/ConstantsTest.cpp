@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/LMC.h"
 #include "core/PreferenceManager.h"
-#include "enemies/LMC.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 

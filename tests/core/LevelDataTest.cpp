@@ -10,15 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Constants.h"
+#include "core/LMC.h"
 #include "core/LevelData.h"
 #include "core/LevelDataLoader.h"
 #include "core/LevelSpawnDef.h"
 #include "core/LevelSwitchHandler.h"
 #include "core/Methods.h"
 #include "core/SADLevelManager.h"
-#include "enemies/LMC.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "player/Bonus.h"
 #include "support/Logged.h"
 #include "support/TempDir.h"
 

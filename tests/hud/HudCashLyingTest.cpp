@@ -8,11 +8,11 @@
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
-#include "enemies/Bonus.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "hud/HudScript.h"
 #include "menus/EnergyManagerNew.h"
+#include "player/Bonus.h"
 #include "support/Logged.h"
 
 namespace hg {

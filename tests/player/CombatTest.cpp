@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/LMC.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
 #include "enemies/AIController.h"
-#include "enemies/LMC.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "hud/FillerBar.h"
+#include "core/FillerBar.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "hud/AnimatedMoveToPosition.h"
+#include "core/AnimatedMoveToPosition.h"
 
 #include "engine/Engine.h"
 

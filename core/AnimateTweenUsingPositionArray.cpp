@@ -1,4 +1,4 @@
-#include "hud/AnimateTweenUsingPositionArray.h"
+#include "core/AnimateTweenUsingPositionArray.h"
 
 #include <utility>
 
