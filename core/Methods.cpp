@@ -12,12 +12,6 @@
 
 namespace hg {
 
-bool Methods::isPausedVar = false;
-float Methods::GAME_TIMESCALE = 1.0f;
-bool Methods::isSoundEnabled = true;
-bool Methods::isMusicEnabled = true;
-engine::Ref<engine::SceneObject> Methods::playerObj;
-
 namespace {
 
 // A pooled source that plays one clip and goes back to the pool when the clip has ended.

@@ -96,23 +96,6 @@ void EnemySpawnManager::start() {
     }
 }
 
-void EnemySpawnManager::reset_level_flags() {
-    Constants::ColorChangedVariable = true;
-    Constants::InDoorCollider = false;
-    Constants::NoOfTimeBombs = 0;
-    Constants::NoOfGasCylinders = 0;
-    Constants::CardEquiped = false;
-    Constants::TimeBombUsed = false;
-    Constants::WeaponEquippedLevel = false;
-    Constants::CCTVFirstLevel = false;
-    Constants::ComputerRoomLevel = false;
-    Constants::isGernadeLevel = false;
-    Constants::isGasCylinderLevel = false;
-    Constants::DoorOpened = true;
-    Constants::ComputerRoomReached = true;
-    Constants::FirstLaserLevel = false;
-}
-
 void EnemySpawnManager::EnableEnemies() {
     for (const auto& guard : enemyObjects)
         if (guard)

@@ -80,7 +80,6 @@ public:
     void start() override;
 
 private:
-    void reset_level_flags();
     engine::Routine escape_and_riot_levels();
     engine::Routine survival();
     bool load_definition(Constants::GAME_MODE mode);

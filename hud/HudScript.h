@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SharedState.h"
 #include "engine/SceneObject.h"
 #include "player/LevelHud.h"
 #include "player/PlayerScript.h"
@@ -28,7 +29,7 @@ class HudScript : public LevelHud {
 public:
     static constexpr float music_volume = 0.69f;
     static constexpr float revived_health = 70.0f;
-    static inline PlainEvent OnRefillBtnPressed;
+    static inline PlainEvent& OnRefillBtnPressed = shared_state.HudScript_OnRefillBtnPressed;
 
     engine::Ref<engine::Text> LevelUpCoinText;
     engine::Ref<bannerads> ads;

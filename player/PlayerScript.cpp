@@ -27,17 +27,6 @@ constexpr float see_at_enemy_seconds = 1.0f;
 constexpr float shake_step = 0.000001f;
 }  // namespace
 
-int PlainEvent::add(std::function<void()> listener) {
-    listeners_[next_id_] = std::move(listener);
-    return next_id_++;
-}
-
-void PlainEvent::raise() const {
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
-        if (listener) listener();
-}
-
 void PlayerScript::start() {
     self.reset(object().get_component<engine::NavMeshAgent>());
     look_.reset(object().get_component_in_children<MouseLook>(true));

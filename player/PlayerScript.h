@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
-
 #include <glm/vec3.hpp>
 
+#include "core/SharedState.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "player/LevelHud.h"
@@ -20,20 +18,6 @@ namespace hg {
 class MouseLook;
 class Radar;
 
-// A class-wide event without arguments; a listener leaves by the id it got.
-class PlainEvent {
-public:
-    int add(std::function<void()> listener);
-    void remove(int id) { listeners_.erase(id); }
-    void raise() const;
-    bool has_listeners() const { return !listeners_.empty(); }
-    void clear() { listeners_.clear(); }
-
-private:
-    std::map<int, std::function<void()>> listeners_;
-    int next_id_ = 0;
-};
-
 // The older player of the vehicle levels: the dead flag the spawned enemies read, the game-over
 // event the HUD listens to, a timed shield, the gun show and hide steps, the radar and the
 // scripted turn of the look control (the aiming control on the player or under it).
@@ -42,8 +26,8 @@ public:
     static constexpr float DEATH_TWEEN_TIME = 1.0f;
     static constexpr float SHIELD_OFFSET_TIME = 5.0f;
     static constexpr float SHIELD_TWEEN_TIME = 2.0f;
-    static inline PlainEvent OnShieldDisaled;
-    static inline PlainEvent OnGameOver;
+    static inline PlainEvent& OnShieldDisaled = shared_state.PlayerScript_OnShieldDisaled;
+    static inline PlainEvent& OnGameOver = shared_state.PlayerScript_OnGameOver;
 
     // The level's stopwatch, started when the guns show; the result screen stops it.
     engine::Ref<LevelStopwatch> timer;

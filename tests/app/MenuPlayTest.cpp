@@ -19,18 +19,6 @@ protected:
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
     }
-    ~MenuPlayTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::isFirstGameLaunch = true;
-        Constants::canClick = true;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::isDoorOpen = false;
-        Constants::isGameOver = false;
-        LevelButtonController::MaxUnlockedLevel = 1;
-    }
 
     void press(const char* name) {
         engine::SceneObject* found = engine.find(name);

@@ -37,10 +37,6 @@ protected:
         engine::log::capture();
         engine::log::clear_recent();
     }
-    ~LevelDataTest() override {
-        LMC::currentLevelData.reset();
-        LMC::isTestMode = false;
-    }
 
     void write(const std::string& path, const std::string& text) {
         std::filesystem::path file = engine.assets().file_of(path);

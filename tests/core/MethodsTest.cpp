@@ -34,12 +34,6 @@ public:
 
 class MethodsTest : public ::testing::Test {
 protected:
-    ~MethodsTest() override {
-        Methods::isPausedVar = false;
-        Methods::GAME_TIMESCALE = 1.0f;
-        Methods::playerObj.reset(nullptr);
-    }
-
     engine::Engine engine{{.seed = 7}};
 };
 

@@ -31,13 +31,6 @@ protected:
         sounds->DoorOpenSound = &add_source(holder, "door");
         sounds->FireWork = &add_source(holder, "firework");
     }
-    ~SoundTest() override {
-        SoundManager::INSTANCE.reset(nullptr);
-        BgMusic::objectCounts = 0;
-        Methods::isSoundEnabled = true;
-        Methods::isMusicEnabled = true;
-        engine::AudioListener::volume = 1.0f;
-    }
 
     engine::AudioSource& add_source(engine::SceneObject& parent, std::string name) {
         auto& source = engine.create_object(name, &parent).add_component<engine::AudioSource>();

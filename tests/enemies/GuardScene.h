@@ -33,12 +33,6 @@ protected:
         scenery = engine.root_objects();
         engine.navigation().rebuild();
     }
-    ~GuardScene() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::isAttackStart = false;
-        Constants::EnableSuperMoveBtn = false;
-        Methods::resumeGame();
-    }
 
     engine::SceneObject& guard(int prefab, const glm::vec3& at = {}, bool riot = false) {
         const auto& list = riot ? content::riot_guard_templates() : content::guard_templates();

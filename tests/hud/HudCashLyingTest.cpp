@@ -36,18 +36,6 @@ protected:
         game.run_frames(1);
     }
 
-    ~HudCashLyingTest() override {
-        Constants::SelectedGameMode = Mode::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::isGameOver = false;
-        Constants::cashcollected = 0;
-        Constants::lastSurvKilled = 0;
-        Constants::OnNextPressed = false;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Methods::isPausedVar = false;
-        Methods::GAME_TIMESCALE = 1.0f;
-    }
-
     HudScript& make_hud() {
         auto& holder = game.create_object("Hud");
         holder.set_tag(Constants::T_HUD);

@@ -57,7 +57,6 @@ TEST_F(HudLayoutTest, FightingControlsReachThePlayerController) {
     Constants::isSneakMode = 0;
     press("StandButton");
     EXPECT_EQ(Constants::isSneakMode, 1) << "sneak did not reach the controller";
-    Constants::isSneakMode = 0;
 }
 
 }  // namespace

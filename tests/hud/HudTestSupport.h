@@ -43,23 +43,6 @@ public:
         hud = content::build_gameplay_hud(engine).get_component<HudScript>();
         engine.run_frames(2);
     }
-    ~HudFixture() {
-        Methods::resumeGame();
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::OnNextPressed = false;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::lastSurvKilled = 0;
-        Constants::cashcollected = 0;
-        Constants::isGameOver = false;
-        Constants::NoOfKeys = 0;
-        Constants::isDoorOpen = false;
-        Constants::isSupermoveEnabled = true;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::onDownPointer = false;
-    }
 
     engine::FakeAdvertService& adverts() {
         return dynamic_cast<engine::FakeAdvertService&>(engine.adverts());

@@ -49,24 +49,4 @@ inline std::string text_of(engine::Engine& engine, const char* name) {
 }
 
 // Static game state back to its class defaults, as a new process starts with.
-inline void reset_menu_state() {
-    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-    Constants::Selected_Level = 1;
-    Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-    Constants::OnNextPressed = false;
-    Constants::isFirstGameLaunch = true;
-    Constants::canClick = true;
-    Constants::level = 0;
-    Constants::NumberOfHints = 0;
-    Constants::NoOfKeys = 0;
-    Constants::isDoorOpen = false;
-    Constants::SurvivalModePlayedTimes = 0;
-    Constants::ENERGY_REFILL_COST = 10;
-    Constants::IAPEventFlowString.clear();
-    LevelButtonController::MaxUnlockedLevel = 1;
-    LevelButtonControllerEpisodeTwo::MaxUnlockedLevel = 1;
-    BgMusic::objectCounts = 0;
-    engine::AudioListener::volume = 1.0f;
-}
-
 }  // namespace hg::testing

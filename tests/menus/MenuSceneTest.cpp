@@ -30,7 +30,6 @@ protected:
         engine::log::capture();
         testing::register_menu_scenes(engine, builds);
     }
-    ~MenuSceneTest() override { testing::reset_menu_state(); }
 
     void open_menu() {
         engine.open_first_scene("Menu");

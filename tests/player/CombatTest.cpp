@@ -50,18 +50,6 @@ protected:
         engine::log::capture();
         engine::log::clear_recent();
     }
-    ~CombatTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::EnemiesCountFiringTutorial = 6;
-        Constants::isAttackStart = false;
-        Constants::sneakAttackStart = false;
-        Constants::isGameOver = false;
-        Methods::resumeGame();
-        LMC::gameplayOver = false;
-        PlayerScript::OnGameOver.clear();
-        PlayerScript::OnShieldDisaled.clear();
-    }
 
     engine::SceneObject& fighter(const std::string& tag, float health, const glm::vec3& position = {}) {
         auto& object = engine.create_object(tag);
@@ -389,11 +377,6 @@ protected:
         inmate.add_component<engine::CharacterController>().height = 1.0f;
         start_all();
     }
-    ~SneakZoneTest() override {
-        Constants::isSneakMode = 0;
-        Constants::isSpecialSneakAttack = false;
-        Constants::killedBySpecialSneak = false;
-    }
 
     void move_inmate_to(const glm::vec3& at) {
         inmate.transform().set_position(at);
@@ -479,8 +462,6 @@ protected:
             [name](engine::Engine& engine) -> engine::SceneObject& { return engine.create_object(name); }}));
         return *made.back();
     }
-
-    ~DummyEnemyTest() override { Constants::sneakAttackStart = false; }
 };
 
 TEST_F(DummyEnemyTest, ASneakKillDropsTheBatTheKeyOrCash) {

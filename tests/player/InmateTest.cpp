@@ -51,7 +51,6 @@ protected:
     ~InmateTest() override {
         engine.input().set_axis("Horizontal", 0.0f);
         engine.input().set_axis("Vertical", 0.0f);
-        Constants::isAttackStart = false;
     }
 
     void control(engine::SceneObject& canvas, const char* name, glm::vec2 at, std::function<void()> press) {

@@ -33,7 +33,6 @@ protected:
         radar.player.reset(&player);
     }
     // A HUD marks the level as running when it becomes active.
-    ~PlayerScriptTest() override { Constants::isGameOver = false; }
 
     engine::SceneObject& guard_at(const glm::vec3& at) {
         auto& guard = engine.create_object("guard");
