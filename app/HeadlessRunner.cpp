@@ -18,6 +18,8 @@
 #include "core/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/SettingsStore.h"
 
 namespace hg::app {
 

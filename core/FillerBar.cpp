@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 
 namespace hg {
 

@@ -4,6 +4,7 @@
 #include "core/PreferenceManager.h"
 #include "core/SwitchScreenScript.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 
 namespace hg {

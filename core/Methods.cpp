@@ -7,6 +7,7 @@
 #include "core/PreferenceManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 

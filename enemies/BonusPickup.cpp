@@ -4,6 +4,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text3D.h"
 #include "player/Bonus.h"

@@ -7,8 +7,10 @@
 #include "core/PreferenceManager.h"
 #include "enemies/EnemySpawnManager.h"
 #include "engine/AudioSource.h"
+#include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 #include "engine/ui/Text3D.h"
 #include "menus/Timer.h"
 

@@ -12,6 +12,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
 #include "player/MouseLook.h"

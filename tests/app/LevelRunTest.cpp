@@ -13,6 +13,7 @@
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Text.h"
 #include "hud/HudScript.h"
 #include "support/RunHollowgate.h"

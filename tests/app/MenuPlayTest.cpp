@@ -6,6 +6,8 @@
 #include "content/scenes/GameScenes.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "menus/LevelButtonController.h"
 #include "menus/MainMenu.h"

@@ -12,6 +12,7 @@
 
 #include "core/Methods.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 

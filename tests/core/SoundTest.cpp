@@ -10,6 +10,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "support/Logged.h"
 

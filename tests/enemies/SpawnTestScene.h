@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

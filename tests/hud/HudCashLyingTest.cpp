@@ -10,6 +10,7 @@
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "hud/HudScript.h"
 #include "menus/EnergyManagerNew.h"
 #include "player/Bonus.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Stick.h"
 #include "hud/LevelWinFail.h"

@@ -5,6 +5,7 @@
 #include "menus/EnergyManagerNew.h"
 
 #include "core/AnimateTweenUsingPositionArray.h"
+#include "engine/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/hud/HudTestSupport.h"

@@ -11,6 +11,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Text3D.h"
 #include "hud/LevelCompleteFailScript.h"
 #include "menus/Timer.h"

@@ -10,6 +10,8 @@
 #include "core/Methods.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudScript.h"

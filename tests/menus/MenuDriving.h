@@ -9,6 +9,8 @@
 #include "core/Constants.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "menus/LevelButtonController.h"

@@ -11,6 +11,7 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/services/FakePurchaseService.h"
 #include "menus/EnergyManagerNew.h"

@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Slider.h"
 #include "menus/MenuDriving.h"

@@ -8,6 +8,7 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"

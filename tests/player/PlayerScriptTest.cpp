@@ -8,6 +8,7 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Gui.h"

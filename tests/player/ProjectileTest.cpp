@@ -10,6 +10,7 @@
 #include "core/ObjectPool.h"
 #include "core/PoolHandler.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "player/Bullet.h"
