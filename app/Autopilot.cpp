@@ -66,6 +66,8 @@ Autopilot::Autopilot(engine::Engine& engine, AutopilotSettings settings)
 
 void Autopilot::step() {
     if (frames_to_next_tap_ > 0) --frames_to_next_tap_;
+    // A person answers the consent panel and closes an advert once it can be closed.
+    if (tap("ConsentDeclineButton") || tap("AdvertCloseButton")) return;
     if (answer_revive_offer()) return;
     if (continue_mission()) return;
     engine::SceneObject* inmate = engine_.find_with_tag(Constants::BRASK_TAG_PLAYER);

@@ -16,7 +16,8 @@ namespace {
 constexpr const char* usage =
     "usage: hollowgate [--headless] [--data-dir DIR] [--assets-dir DIR] [--seed N] [--seconds S] "
     "[--screenshot FILE] "
-    "[--stats] [--mode escape|riot|survival --level N] [--autoplay] [--dump-settings] [--check-assets]";
+    "[--stats] [--mode escape|riot|survival --level N] [--autoplay] [--no-adverts] [--dump-settings] "
+    "[--check-assets]";
 
 using GameMode = Constants::GAME_MODE;
 
@@ -83,6 +84,7 @@ void describe(CLI::App& cli, Options& options, Texts& texts) {
     cli.add_option("--level", options.level, "The level to start in (with --mode; 1 when left out)")
         ->needs(mode);
     cli.add_flag("--autoplay", options.autoplay, "Let the autopilot play the level")->needs(mode);
+    cli.add_flag("--no-adverts", options.no_adverts, "Run with an advert service that has no advert to show");
     cli.add_flag("--dump-settings", options.dump_settings, "Print every stored setting and exit");
     cli.add_flag("--check-assets", options.check_assets,
                  "Check every level definition and mission record and exit");

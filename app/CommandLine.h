@@ -29,6 +29,8 @@ struct Options {
     int level = 1;
     // The autopilot plays the level through the controls.
     bool autoplay = false;
+    // The advert service has no advert to show.
+    bool no_adverts = false;
 };
 
 // Either the options of a run or the exit code of a run that ends here (help, bad option).

@@ -13,6 +13,7 @@
 #include "app/DataFolder.h"
 #include "app/LevelRun.h"
 #include "app/desktop/DesktopRunner.h"
+#include "app/desktop/PlatformServices.h"
 #include "app/desktop/Window.h"
 #include "content/scenes/GameScenes.h"
 #include "core/SharedState.h"
@@ -104,6 +105,7 @@ int dump_settings(const Options& options, std::ostream& out) {
 int run_headless(const Options& options, std::ostream& out) {
     engine::Engine engine{
         {.settings_file = settings_file(options), .assets_dir = options.assets_dir, .seed = options.seed}};
+    desktop::install_headless_services(engine, options);
     content::register_game_scenes(engine.scenes());
     engine.on_scene_loaded = [&](const std::string& scene) {
         out << fmt::format("scene \"{}\" at {:.3f}s", scene, engine.time().real_time()) << std::endl;

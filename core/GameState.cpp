@@ -55,6 +55,10 @@ void GameState::loadGameplayScene() {
         show_main_menu_advert();
     else
         engine::log::warn("GameState: no advert handler wired for the main-menu placement");
+    if (sign_in_to_games_service)
+        sign_in_to_games_service();
+    else
+        engine::log::warn("GameState: no games service wired for the sign-in");
     PreferenceManager::SetCineMaticHasPlayed();
     doneInit = true;
 }

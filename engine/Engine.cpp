@@ -15,7 +15,10 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/AdvertService.h"
+#include "engine/services/GamesService.h"
+#include "engine/services/NotificationService.h"
 #include "engine/services/PurchaseService.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Ui.h"
 
@@ -72,7 +75,6 @@ Engine::Engine(EngineConfig config)
       ui_(systems_->ui),
       gui_(systems_->gui),
       physics_(systems_->physics),
-      adverts_(std::make_unique<FakeAdvertService>(*this)),
       survivors_(std::make_unique<Scene>(Scene{.name = "DontDestroyOnLoad"})) {
     if (current_engine) throw std::logic_error("only one engine may run at a time");
     current_engine = this;
@@ -96,6 +98,14 @@ Engine& Engine::current() {
 bool Engine::exists() { return current_engine != nullptr; }
 
 void Engine::set_adverts(std::unique_ptr<AdvertService> adverts) { adverts_ = std::move(adverts); }
+
+void Engine::set_games(std::unique_ptr<GamesService> games) { games_ = std::move(games); }
+
+void Engine::set_notifications(std::unique_ptr<NotificationService> notifications) {
+    notifications_ = std::move(notifications);
+}
+
+void Engine::set_urls(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
 
 void Engine::set_purchases(std::unique_ptr<PurchaseService> purchases) { purchases_ = std::move(purchases); }
 

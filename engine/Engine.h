@@ -19,9 +19,11 @@ namespace hg::engine {
 class AdvertService;
 class Animators;
 class Assets;
+class GamesService;
 class Gui;
 class Input;
 class Navigation;
+class NotificationService;
 class PhysicsWorld;
 class PurchaseService;
 class Random;
@@ -29,6 +31,7 @@ class SceneRegistry;
 class SettingsStore;
 class Tweens;
 class Ui;
+class UrlOpener;
 struct RoutineState;
 struct Scene;
 class SceneLoad;
@@ -73,10 +76,16 @@ public:
     Ui& ui() { return ui_; }
     Gui& gui() { return gui_; }
     PhysicsWorld& physics() { return physics_; }
-    // The platform's adverts: a scriptable fake unless the host installs its own.
-    AdvertService& adverts() { return *adverts_; }
+    // The platform services: none of them unless the host installs one.
+    AdvertService* adverts() { return adverts_.get(); }
     void set_adverts(std::unique_ptr<AdvertService> adverts);
-    // The platform's shop of in-app products; none unless the host installs one.
+    GamesService* games() { return games_.get(); }
+    void set_games(std::unique_ptr<GamesService> games);
+    NotificationService* notifications() { return notifications_.get(); }
+    void set_notifications(std::unique_ptr<NotificationService> notifications);
+    UrlOpener* urls() { return urls_.get(); }
+    void set_urls(std::unique_ptr<UrlOpener> urls);
+    // The platform's shop of in-app products.
     PurchaseService* purchases() { return purchases_.get(); }
     void set_purchases(std::unique_ptr<PurchaseService> purchases);
 
@@ -187,6 +196,9 @@ private:
     Gui& gui_;
     PhysicsWorld& physics_;
     std::unique_ptr<AdvertService> adverts_;
+    std::unique_ptr<GamesService> games_;
+    std::unique_ptr<NotificationService> notifications_;
+    std::unique_ptr<UrlOpener> urls_;
     std::unique_ptr<PurchaseService> purchases_;
 
     std::vector<std::shared_ptr<SceneObject>> objects_;

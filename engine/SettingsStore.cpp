@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -27,6 +28,13 @@ constexpr int busy_wait_ms = 200;
 constexpr auto retry_interval = std::chrono::seconds{5};
 
 constexpr int writable_flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+// The games service's tables; a file may lack them, and gets them when it opens.
+constexpr const char* scores_sql =
+    "CREATE TABLE scores(board TEXT NOT NULL, player TEXT NOT NULL, value INTEGER NOT NULL, "
+    "reported_at TEXT NOT NULL)";
+constexpr const char* achievements_sql =
+    "CREATE TABLE achievements(id TEXT PRIMARY KEY NOT NULL, player TEXT NOT NULL, unlocked_at TEXT NOT "
+    "NULL)";
 
 // A statement that finalizes itself.
 class Statement {
@@ -113,27 +121,54 @@ void match_companion_permissions(const std::filesystem::path& file) {
     }
 }
 
+bool is_games_table(const std::string& name, const std::string& sql) {
+    return (name == "scores" && sql == scores_sql) || (name == "achievements" && sql == achievements_sql);
+}
+
 enum class Layout { ours, empty, foreign, unreadable };
 
-// The store's file is ours only when it holds exactly the prefs table as we create it.
+// The store's file is ours only when it holds exactly the prefs table as we create it, and at
+// most the games service's tables beside it.
 Layout read_layout(sqlite3* db) {
     Statement tables(db, "SELECT name, sql FROM sqlite_master WHERE type = 'table'");
     if (!tables.ok()) return Layout::unreadable;
     int count = 0;
     bool prefs_matches = false;
+    bool others_match = true;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(tables.get())) == SQLITE_ROW) {
         ++count;
-        prefs_matches = text_column(tables.get(), 0) == "prefs" && text_column(tables.get(), 1) == table_sql;
+        const std::string name = text_column(tables.get(), 0);
+        const std::string sql = text_column(tables.get(), 1);
+        if (name == "prefs")
+            prefs_matches = sql == table_sql;
+        else
+            others_match = others_match && is_games_table(name, sql);
     }
     if (step != SQLITE_DONE) return Layout::unreadable;
     if (count == 0) return Layout::empty;
-    return count == 1 && prefs_matches ? Layout::ours : Layout::foreign;
+    return prefs_matches && others_match ? Layout::ours : Layout::foreign;
 }
 
 const char* type_name(const SettingsStore::Value& value) {
     constexpr std::array<const char*, 3> names{"int", "float", "string"};
     return names[value.index()];
+}
+
+bool create_missing_games_tables(sqlite3* db) {
+    for (auto [name, sql] : {std::pair{"scores", scores_sql}, {"achievements", achievements_sql}}) {
+        Statement found(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        if (!found.ok()) return false;
+        sqlite3_bind_text(found.get(), 1, name, -1, SQLITE_STATIC);
+        const int step = sqlite3_step(found.get());
+        if (step == SQLITE_DONE && !execute(db, sql)) return false;
+        if (step != SQLITE_DONE && step != SQLITE_ROW) return false;
+    }
+    return true;
+}
+
+void bind_text(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -197,10 +232,12 @@ SettingsStore::Connection SettingsStore::try_connect(const std::string& target, 
         case Layout::foreign:
             return {Outcome::damaged, SQLITE_OK, "it holds other tables than the settings", {}};
         case Layout::empty:
-            if (!connection_is_read_only() && !execute(db_, table_sql))
+            if (!connection_is_read_only() && (!execute(db_, table_sql) || !create_missing_games_tables(db_)))
                 return failure("creating the settings table");
             return {Outcome::opened, SQLITE_OK, {}, {}};
         case Layout::ours:
+            if (!connection_is_read_only() && !create_missing_games_tables(db_))
+                return failure("creating the games service's tables");
             break;
     }
     return load();
@@ -462,6 +499,72 @@ void SettingsStore::end_batch() {
     }
     batch_open_ = false;
     written();
+}
+
+bool SettingsStore::add_score(std::string_view board, std::string_view player, std::int64_t value,
+                              std::string_view reported_at) {
+    Statement insert(db_, "INSERT INTO scores(board, player, value, reported_at) VALUES(?1, ?2, ?3, ?4)");
+    if (insert.ok()) {
+        bind_text(insert.get(), 1, board);
+        bind_text(insert.get(), 2, player);
+        sqlite3_bind_int64(insert.get(), 3, value);
+        bind_text(insert.get(), 4, reported_at);
+        if (sqlite3_step(insert.get()) == SQLITE_DONE) return true;
+    }
+    log::error("settings: the score of board \"{}\" could not be kept: {}", board, sqlite3_errmsg(db_));
+    return false;
+}
+
+std::optional<std::vector<SettingsStore::Score>> SettingsStore::best_scores(std::string_view board,
+                                                                            int count) const {
+    Statement rows(db_,
+                   "SELECT player, value, reported_at FROM scores WHERE board = ?1 "
+                   "ORDER BY value DESC, rowid ASC LIMIT ?2");
+    if (!rows.ok()) {
+        log::error("settings: the scores of board \"{}\" cannot be read: {}", board, sqlite3_errmsg(db_));
+        return std::nullopt;
+    }
+    bind_text(rows.get(), 1, board);
+    sqlite3_bind_int(rows.get(), 2, count);
+    std::vector<Score> best;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(rows.get())) == SQLITE_ROW)
+        best.push_back(
+            {text_column(rows.get(), 0), sqlite3_column_int64(rows.get(), 1), text_column(rows.get(), 2)});
+    if (step != SQLITE_DONE) return std::nullopt;
+    return best;
+}
+
+std::optional<std::int64_t> SettingsStore::best_score(std::string_view board, std::string_view player) const {
+    Statement best(db_, "SELECT MAX(value) FROM scores WHERE board = ?1 AND player = ?2");
+    if (!best.ok()) return std::nullopt;
+    bind_text(best.get(), 1, board);
+    bind_text(best.get(), 2, player);
+    if (sqlite3_step(best.get()) != SQLITE_ROW || sqlite3_column_type(best.get(), 0) == SQLITE_NULL)
+        return std::nullopt;
+    return sqlite3_column_int64(best.get(), 0);
+}
+
+bool SettingsStore::add_achievement(std::string_view id, std::string_view player,
+                                    std::string_view unlocked_at) {
+    Statement insert(db_, "INSERT OR IGNORE INTO achievements(id, player, unlocked_at) VALUES(?1, ?2, ?3)");
+    if (insert.ok()) {
+        bind_text(insert.get(), 1, id);
+        bind_text(insert.get(), 2, player);
+        bind_text(insert.get(), 3, unlocked_at);
+        if (sqlite3_step(insert.get()) == SQLITE_DONE) return true;
+    }
+    log::error("settings: the achievement \"{}\" could not be kept: {}", id, sqlite3_errmsg(db_));
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsStore::achievements() const {
+    std::vector<std::pair<std::string, std::string>> unlocked;
+    Statement rows(db_, "SELECT id, unlocked_at FROM achievements ORDER BY rowid");
+    if (!rows.ok()) return unlocked;
+    while (sqlite3_step(rows.get()) == SQLITE_ROW)
+        unlocked.emplace_back(text_column(rows.get(), 0), text_column(rows.get(), 1));
+    return unlocked;
 }
 
 void SettingsStore::save() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -17,6 +18,8 @@ namespace hg::engine {
 // The stored key-value settings of the game: key -> int, float or string, kept in one SQLite
 // table. Reads come from memory; every write goes to the database at once in its own
 // transaction (or its batch's), so a killed process loses nothing that was written before it died.
+// Beside the settings the file keeps the games service's scores and achievements, in tables of
+// their own that deleting every setting leaves alone.
 class SettingsStore {
 public:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -60,6 +63,23 @@ public:
     void delete_all();
 
     [[nodiscard]] Batch batch() { return Batch{*this}; }
+
+    struct Score {
+        std::string player;
+        std::int64_t value = 0;
+        std::string reported_at;
+    };
+    // False when the database refused the write (logged).
+    bool add_score(std::string_view board, std::string_view player, std::int64_t value,
+                   std::string_view reported_at);
+    // The highest `count` scores of a board, highest first, earlier first among equals; none
+    // when the board cannot be read.
+    std::optional<std::vector<Score>> best_scores(std::string_view board, int count) const;
+    std::optional<std::int64_t> best_score(std::string_view board, std::string_view player) const;
+    // An achievement unlocks once; unlocking it again keeps the first time.
+    bool add_achievement(std::string_view id, std::string_view player, std::string_view unlocked_at);
+    // Every unlocked achievement as (id, time), in the order they were unlocked.
+    std::vector<std::pair<std::string, std::string>> achievements() const;
 
     // Makes every write so far durable on disk (checkpoint and sync). While saving is blocked
     // it first tries again to reach the file.

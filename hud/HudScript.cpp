@@ -34,6 +34,7 @@
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
 #include "services/QelPlumoHandler.h"
+#include "services/WebPages.h"
 #include "services/bannerads.h"
 
 namespace hg {
@@ -284,7 +285,7 @@ void HudScript::enableReviveScreen() {
 
 void HudScript::OnRewardedVideoButton() {
     if (!canClick) return;
-    if (engine().adverts().rewarded_ready()) {
+    if (rewarded_video_ready(engine())) {
         start_video(true);
         show(LoadingRewardScreen, false);
         return;
@@ -561,7 +562,7 @@ void HudScript::OnLevelUpContinuePressed() {
 
 void HudScript::RateUsYES() {
     PreferenceManager::set_HasRatedUs(true);
-    engine::log::info("opening the rating page is not built yet");
+    open_web_page(engine(), rating_page_url());
 }
 
 void HudScript::RateUsNO() {
@@ -571,6 +572,11 @@ void HudScript::RateUsNO() {
 
 void HudScript::RateUsLATER() {
     if (auto* panel = RateUs.get()) panel->OutAnimation();
+}
+
+void HudScript::showAd() {
+    request_interstitial();
+    Constants::IsFromCinematics = false;
 }
 
 void HudScript::OnPausePressed() {

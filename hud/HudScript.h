@@ -125,6 +125,7 @@ public:
     void RateUsLATER();
     void onDown();
     void onUp();
+    void showAd();
 
     // The two rewarded-video handlers.
     void CompleteMethod(bool completed, const std::string& advertiser);

@@ -7,6 +7,7 @@
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
 #include "engine/ui/Text.h"
+#include "services/PlayServicesManager.h"
 #include "services/bannerads.h"
 
 namespace hg {
@@ -65,7 +66,10 @@ void LevelWinFail::show_survival_run() {
     set_number(surMaxKilled, PreferenceManager::getSurvivalMax());
     set_number(cashcollected, Constants::cashcollected);
     PreferenceManager::incrementPlayerCash(Constants::cashcollected);
+    if (last > 0) SubmitScoreSurvialKills(last);
 }
+
+void LevelWinFail::SubmitScoreSurvialKills(int KIllS) { PlayServicesManager::SubmitScoreSurvialKills(KIllS); }
 
 // The HUD has already paid a won level.
 void LevelWinFail::show_won_level() {

@@ -41,6 +41,7 @@ public:
 
     void start() override;
     void on_enable() override;
+    void SubmitScoreSurvialKills(int KIllS);
 
 private:
     void show_lost_level();

@@ -15,6 +15,8 @@
 #include "menus/LevelButtonsInitializer.h"
 #include "menus/OfferPanel.h"
 #include "player/Controller3DExample1.h"
+#include "services/LeaderboardView.h"
+#include "services/PlayServicesManager.h"
 #include "services/QelPlumoHandler.h"
 
 namespace hg {
@@ -174,6 +176,7 @@ void MainMenu::OnBackButtonPressed() {
 
 // Back closes the panel in front of the view before it steps back through the views.
 bool MainMenu::close_front_panel() {
+    if (LeaderboardView::close_open(engine())) return true;
     if (offer_view_) {
         close_offer_screen();
         return true;
@@ -304,7 +307,7 @@ void MainMenu::RateUsNO() {
 
 void MainMenu::RateUsLATER() { move(RateUs, 1); }
 
-void MainMenu::OnLeaderboardPressed() { engine::log::info("the games service leaderboard is not built yet"); }
+void MainMenu::OnLeaderboardPressed() { PlayServicesManager::ShowLeaderboard(); }
 
 void MainMenu::OpenSetting() {
     if (auto* adverts = ads.get()) adverts->Showinterstial();

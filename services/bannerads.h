@@ -16,15 +16,19 @@ public:
     static bannerads* find(engine::Engine& engine, const char* who);
 
     void Showinterstial();
+    void Showreward();
     void InterstitialClosed(const std::string& advertiser);
-
-private:
-    engine::Routine WaitForAd();
+    void CompleteMethod(bool completed, const std::string& advertiser);
 };
 
-// The wait-and-show routine of every rewarded request: asks each frame until a video is ready,
-// then shows one with `done`. It has no time limit and ends with its owner.
+// The wait-and-show routines of every advert request: they ask each frame until an advert of
+// their kind is ready, then show one with the callback. They have no time limit and end with
+// their owner; without an advert service they say so and end.
+engine::Routine wait_and_show_interstitial(engine::AdvertService::InterstitialClosed closed);
 engine::Routine wait_and_show_rewarded(engine::AdvertService::RewardedDone done);
+
+// Whether a rewarded video could be shown at once.
+bool rewarded_video_ready(engine::Engine& engine);
 
 // The line every rewarded completion writes first.
 void log_rewarded_closed(bool completed, const std::string& advertiser);

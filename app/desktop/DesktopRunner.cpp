@@ -10,9 +10,9 @@
 #include "app/Autopilot.h"
 #include "app/LevelRun.h"
 #include "app/desktop/AudioOut.h"
-#include "app/desktop/DesktopPurchaseService.h"
 #include "app/desktop/InputMapper.h"
 #include "app/desktop/Overlays.h"
+#include "app/desktop/PlatformServices.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/UiPainter.h"
@@ -75,6 +75,9 @@ struct Session {
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (event.type == SDL_QUIT) engine.quit_application();
             if (event.type == SDL_KEYDOWN && !event.key.repeat) host_key(event.key.keysym.scancode);
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE &&
+                advert_takes_back_key(engine))
+                continue;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 focus(false);
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
@@ -103,7 +106,7 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
         return 1;
     }
     session->overlays.stats = options.stats;
-    engine.set_purchases(std::make_unique<DesktopPurchaseService>());
+    install_window_services(engine, options);
     engine.on_draw = [&session] { session->draw(); };
     // In the window a person plays unless the autopilot was asked for.
     std::optional<LevelEntry> entry;

@@ -1,8 +1,10 @@
 #include "content/scenes/SceneServices.h"
 
+#include "content/ui/ServiceLayout.h"
 #include "core/BgMusic.h"
 #include "engine/AudioSource.h"
 #include "hud/HudScript.h"
+#include "menus/FuelPushServiceHandler.h"
 #include "services/QelPlumoHandler.h"
 #include "services/bannerads.h"
 
@@ -12,8 +14,17 @@ namespace {
 constexpr float music_loop_seconds = 8.0f;
 }
 
+void add_platform_services(engine::Engine& engine) {
+    build_advert_handler(engine);
+    auto& notices = engine.create_object(FuelPushServiceHandler::object_tag);
+    notices.set_tag(FuelPushServiceHandler::object_tag);
+    notices.add_component<FuelPushServiceHandler>();
+}
+
 void add_advert_entry(engine::Engine& engine) {
-    engine.create_object(bannerads::object_name).add_component<bannerads>();
+    auto& entry = engine.create_object(bannerads::object_name);
+    entry.add_component<bannerads>();
+    build_level_end_card(engine, entry);
 }
 
 engine::AudioSource& add_background_music(engine::Engine& engine) {

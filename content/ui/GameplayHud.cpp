@@ -16,6 +16,7 @@
 #include "hud/HudScript.h"
 #include "hud/LevelWinFail.h"
 #include "player/Controller3DExample.h"
+#include "services/bannershow.h"
 
 namespace hg::content {
 
@@ -270,6 +271,7 @@ private:
     void result_panel(engine::SceneObject& root) {
         auto& panel = hidden_panel("LevelFailComplete", root, {800.0f, 520.0f});
         hud_->levelFailComplete = &panel;
+        panel.add_component<bannershow>();
         auto& result = panel.add_component<LevelWinFail>();
         result.HudItems = hud_->hudItems;
         result.WinTitle = &text("WinTitle", panel, {0.0f, 190.0f}, "Level complete!", 40.0f).object();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/ui/ServiceLayout.h"
 #include "content/ui/WidgetBuilder.h"
 #include "core/AnimateTweenUsingPositionArray.h"
 #include "core/AudioManager.h"
@@ -27,6 +28,7 @@
 #include "menus/ModeSelection.h"
 #include "menus/OfferPanel.h"
 #include "menus/SettingSwitch.h"
+#include "services/RateUsScript.h"
 
 namespace hg::content {
 
@@ -96,6 +98,9 @@ public:
         energy_panel(root);
         offer_screen(root);
         settings_panel(root);
+        MainMenu* menu = &menu_;
+        build_main_menu_card(engine_, root, [menu] { menu->OnPlayButtonPressed(); });
+        build_leaderboard_view(engine_, root);
         covers(root);
         return root;
     }
@@ -305,13 +310,18 @@ private:
 
         auto& rate_us = sliding_panel("RateUsPanel", root, below_screen, {600.0f, 360.0f});
         menu_.RateUs = &rate_us;
+        auto& answers = rate_us.object().add_component<RateUsScript>();
+        answers.self = &rate_us;
+        RateUsScript* rate = &answers;
         text("RateUsTitle", rate_us.object(), {0.0f, 120.0f}, "Enjoying the game? Rate us!", 30.0f);
-        menu_button("RateUsYesButton", rate_us.object(), {-200.0f, -100.0f}, "YES", &MainMenu::RateUsYES,
-                    {160.0f, 60.0f});
-        menu_button("RateUsLaterButton", rate_us.object(), {0.0f, -100.0f}, "LATER", &MainMenu::RateUsLATER,
-                    {160.0f, 60.0f}, calm_button_color);
-        menu_button("RateUsNoButton", rate_us.object(), {200.0f, -100.0f}, "NO", &MainMenu::RateUsNO,
-                    {160.0f, 60.0f}, calm_button_color);
+        button("RateUsYesButton", rate_us.object(), {-200.0f, -100.0f}, "YES", [rate] { rate->OnYes(); },
+               {160.0f, 60.0f});
+        button(
+            "RateUsLaterButton", rate_us.object(), {0.0f, -100.0f}, "LATER", [rate] { rate->OnMayBe(); },
+            {160.0f, 60.0f}, calm_button_color);
+        button(
+            "RateUsNoButton", rate_us.object(), {200.0f, -100.0f}, "NO", [rate] { rate->OnDontShow(); },
+            {160.0f, 60.0f}, calm_button_color);
 
         auto& mission11 = sliding_panel("Mission11PopUp", root, below_screen, {600.0f, 360.0f});
         menu_.Level11PopUp = &mission11;
@@ -360,6 +370,7 @@ private:
             text("Price", tile, {0.0f, -48.0f}, price_text(pack.buyingAmount), 22.0f).size = {200.0f, 36.0f};
             offers.offer_buttons.emplace_back(tile.get_component<engine::Button>());
         }
+        build_coin_video_button(engine_, box, {0.0f, -105.0f}, *menu_.coinCurrency);
         menu_button("IAPCloseButton", box, {340.0f, 180.0f}, "X", &MainMenu::close_offer_screen,
                     {60.0f, 60.0f}, calm_button_color);
     }

@@ -37,6 +37,8 @@ protected:
 TEST_F(MenuPlayTest, APersonPressesFromTheMenuIntoRiotLevelOne) {
     engine.run_for(0.5);
     ASSERT_EQ(engine.active_scene(), "Menu");
+    // A fresh installation asks about adverts before anything else.
+    press("ConsentAcceptButton");
     press("PlayButton");
     press("RiotModeButton");
     press("RiotLevel1Button");

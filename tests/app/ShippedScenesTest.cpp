@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,7 +28,6 @@
 #include "engine/Engine.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/services/AdvertService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text3D.h"
 #include "hud/HudScript.h"
@@ -41,6 +41,7 @@
 #include "player/Radar.h"
 #include "player/WeaponCollisionCheck.h"
 #include "services/bannerads.h"
+#include "tests/support/FakeAdvertService.h"
 
 namespace hg {
 namespace {
@@ -52,6 +53,9 @@ using Mode = Constants::GAME_MODE;
 class Game {
 public:
     explicit Game(bool through_start_up = true) {
+        auto fake = std::make_unique<testing::FakeAdvertService>(engine);
+        fake_adverts = fake.get();
+        engine.set_adverts(std::move(fake));
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
         if (through_start_up) engine.run_for(0.5);
@@ -81,11 +85,10 @@ public:
         return *found;
     }
 
-    engine::FakeAdvertService& adverts() {
-        return dynamic_cast<engine::FakeAdvertService&>(engine.adverts());
-    }
+    testing::FakeAdvertService& adverts() { return *fake_adverts; }
 
     engine::Engine engine{{.seed = 7}};
+    testing::FakeAdvertService* fake_adverts = nullptr;
 };
 
 // The scenes a player meets, each reached as the game reaches it.

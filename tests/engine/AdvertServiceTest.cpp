@@ -3,17 +3,36 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+
 #include "engine/Engine.h"
-#include "engine/services/AdvertService.h"
+#include "tests/support/FakeAdvertService.h"
 
 namespace hg::engine {
 namespace {
 
+using testing::FakeAdvertService;
+
+TEST(PlatformServices, NoneIsThereUntilTheHostInstallsIt) {
+    Engine engine;
+    EXPECT_EQ(engine.adverts(), nullptr);
+    EXPECT_EQ(engine.games(), nullptr);
+    EXPECT_EQ(engine.notifications(), nullptr);
+    EXPECT_EQ(engine.urls(), nullptr);
+    EXPECT_EQ(engine.purchases(), nullptr);
+}
+
 class AdvertServiceTest : public ::testing::Test {
 protected:
-    FakeAdvertService& fake() { return dynamic_cast<FakeAdvertService&>(engine.adverts()); }
+    AdvertServiceTest() {
+        auto installed = std::make_unique<FakeAdvertService>(engine);
+        fake_ = installed.get();
+        engine.set_adverts(std::move(installed));
+    }
+    FakeAdvertService& fake() { return *fake_; }
 
     Engine engine;
+    FakeAdvertService* fake_ = nullptr;
     std::optional<bool> completed;
     std::string advertiser;
 };
@@ -59,7 +78,7 @@ TEST_F(AdvertServiceTest, AGameTimeAdvertWaitsWhileTheGameIsPaused) {
 
 TEST_F(AdvertServiceTest, AVideoAskedForWhileNoneIsReadyClosesUnwatched) {
     fake().rewarded_is_ready = false;
-    EXPECT_FALSE(engine.adverts().rewarded_ready());
+    EXPECT_FALSE(engine.adverts()->rewarded_ready());
     fake().show_rewarded([this](bool done, const std::string&) { completed = done; });
     engine.run_frames(2);
     ASSERT_TRUE(completed.has_value());
@@ -67,11 +86,11 @@ TEST_F(AdvertServiceTest, AVideoAskedForWhileNoneIsReadyClosesUnwatched) {
 }
 
 TEST_F(AdvertServiceTest, TheBannerIsAvailableOnlyWhileShown) {
-    EXPECT_FALSE(engine.adverts().banner_available());
-    engine.adverts().show_banner();
-    EXPECT_TRUE(engine.adverts().banner_available());
-    engine.adverts().hide_banner();
-    EXPECT_FALSE(engine.adverts().banner_available());
+    EXPECT_FALSE(engine.adverts()->banner_available());
+    engine.adverts()->show_banner();
+    EXPECT_TRUE(engine.adverts()->banner_available());
+    engine.adverts()->hide_banner();
+    EXPECT_FALSE(engine.adverts()->banner_available());
     EXPECT_EQ(fake().banner_shows, 1);
     EXPECT_EQ(fake().banner_hides, 1);
 }

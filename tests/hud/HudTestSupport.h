@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "content/ui/GameplayHud.h"
@@ -14,11 +15,11 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
-#include "engine/services/AdvertService.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudScript.h"
 #include "player/HealthController.h"
 #include "services/bannerads.h"
+#include "tests/support/FakeAdvertService.h"
 
 namespace hg::testing {
 
@@ -29,6 +30,9 @@ public:
     HudFixture() {
         engine::log::capture();
         engine::log::clear_recent();
+        auto fake = std::make_unique<FakeAdvertService>(engine);
+        fake_adverts = fake.get();
+        engine.set_adverts(std::move(fake));
         for (const char* scene : {"Menu", "office environment", "hintMode"})
             engine.scenes().add(scene, [](engine::Engine&) {});
         engine.create_object(bannerads::object_name).add_component<bannerads>();
@@ -46,9 +50,7 @@ public:
         engine.run_frames(2);
     }
 
-    engine::FakeAdvertService& adverts() {
-        return dynamic_cast<engine::FakeAdvertService&>(engine.adverts());
-    }
+    FakeAdvertService& adverts() { return *fake_adverts; }
 
     engine::SceneObject& named(const char* name) {
         engine::SceneObject* found = engine.find(name);
@@ -76,6 +78,7 @@ public:
     static bool logged(const std::string& text) { return times_logged(text) > 0; }
 
     engine::Engine engine{{.seed = 5}};
+    FakeAdvertService* fake_adverts = nullptr;
     HealthController* health = nullptr;
     HudScript* hud = nullptr;
 };

@@ -1,15 +1,15 @@
-#include "engine/services/AdvertService.h"
+#include "tests/support/FakeAdvertService.h"
 
 #include <utility>
 
 #include "engine/Engine.h"
 
-namespace hg::engine {
+namespace hg::testing {
 
 namespace {
 
 // An advert on screen: it closes after its time, even across scene switches, and goes away.
-class ShownAdvert : public Component {
+class ShownAdvert : public engine::Component {
 public:
     std::function<void()> close;
     double seconds = 0.0;
@@ -18,17 +18,30 @@ public:
     void start() override { start_routine(stay_then_close()); }
 
 private:
-    Routine stay_then_close() {
+    engine::Routine stay_then_close() {
         if (game_time)
-            co_await wait_seconds(seconds);
+            co_await engine::wait_seconds(seconds);
         else
-            co_await wait_real_seconds(seconds);
+            co_await engine::wait_real_seconds(seconds);
         if (close) close();
         engine().destroy(object());
     }
 };
 
 }  // namespace
+
+void FakeAdvertService::finish_configuration() {
+    configured_ = true;
+    auto waiting = std::move(waiting_for_configuration_);
+    for (auto& loaded : waiting) loaded();
+}
+
+void FakeAdvertService::when_configured(std::function<void()> loaded) {
+    if (configured_)
+        loaded();
+    else
+        waiting_for_configuration_.push_back(std::move(loaded));
+}
 
 void FakeAdvertService::show_interstitial(InterstitialClosed closed) {
     ++interstitials_shown;
@@ -39,7 +52,6 @@ void FakeAdvertService::show_interstitial(InterstitialClosed closed) {
 
 void FakeAdvertService::show_rewarded(RewardedDone done) {
     ++rewarded_shown;
-    // A video asked for while none is loaded closes at once, unwatched.
     const bool completed = rewarded_is_ready && rewarded_completes;
     close_later([done = std::move(done), completed, name = advertiser] {
         if (done) done(completed, name);
@@ -65,4 +77,4 @@ void FakeAdvertService::close_later(std::function<void()> close) {
     shown.game_time = close_in_game_time;
 }
 
-}  // namespace hg::engine
+}  // namespace hg::testing
