@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "content/scenes/GameScenes.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
+#include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -22,7 +24,10 @@ namespace hg::testing {
 // taps where a person taps.
 class PlayedLevel {
 public:
-    PlayedLevel(Constants::GAME_MODE mode, int level) {
+    // A first play runs the level's lessons; a level played again, once passed, has none.
+    enum class Play { first, again };
+
+    PlayedLevel(Constants::GAME_MODE mode, int level, Play play = Play::first) {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
         app::LevelEntry entry{mode, level};
@@ -30,6 +35,9 @@ public:
         for (int frame = 0; frame < max_frames_to_start && !mission_started(); ++frame) {
             pilot.step();
             engine.run_frames(1);
+            // After the start-up's first-run wipe, before the level loads.
+            if (play == Play::again && engine.active_scene() == Constants::SceneName::Menu)
+                pass_level(mode, level);
             entry.after_frame(engine);
         }
         if (!mission_started()) throw std::runtime_error("the level's mission never started");
@@ -75,6 +83,13 @@ public:
 
 private:
     static constexpr int max_frames_to_start = 600;
+
+    static void pass_level(Constants::GAME_MODE mode, int level) {
+        if (mode == Constants::GAME_MODE::RIOT)
+            PreferenceManager::setRiotLevel(std::max(PreferenceManager::getRiotLevel(), level + 1));
+        else
+            PreferenceManager::setEscapeLevel(std::max(PreferenceManager::getEscapeLevel(), level + 1));
+    }
 
     bool mission_started() const {
         engine::SceneObject* holder = engine.find_with_tag(Constants::T_HUD);
