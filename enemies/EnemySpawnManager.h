@@ -17,7 +17,7 @@ class Text3D;
 
 namespace hg {
 
-class HintDesc;
+struct HintDesc;
 class HudScript;
 
 // Fills the gameplay scene from its level definition and runs the survival waves.

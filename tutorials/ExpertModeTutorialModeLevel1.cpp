@@ -27,7 +27,8 @@ void ExpertModeTutorialModeLevel1::start_lesson() {
 }
 
 void ExpertModeTutorialModeLevel1::leave_lesson_out() {
-    for (const auto* part : {&enemy, &Colliders, &JoystickHandAnim, &enemyColliders}) lesson::show(*part, false);
+    for (const auto* part : {&enemy, &Colliders, &JoystickHandAnim, &enemyColliders})
+        lesson::show(*part, false);
     if (lesson::selected(Constants::GAME_MODE::RIOT, 1)) lesson::show(enemy, true);
 }
 

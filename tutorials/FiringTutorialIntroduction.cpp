@@ -16,7 +16,8 @@ void FiringTutorialIntroduction::awake() {
 }
 
 void FiringTutorialIntroduction::start() {
-    if (lesson::selected(Constants::GAME_MODE::RIOT, lesson_level) && PreferenceManager::getFiringTutorial() == 0)
+    if (lesson::selected(Constants::GAME_MODE::RIOT, lesson_level) &&
+        PreferenceManager::getFiringTutorial() == 0)
         lesson::show(supermoveEnemies, true);
 }
 

@@ -18,7 +18,9 @@ bool first_play(Constants::GAME_MODE mode, int level) {
     return reached == level;
 }
 
-bool by_player(const engine::Collider& other) { return other.object().compare_tag(Constants::BRASK_TAG_PLAYER); }
+bool by_player(const engine::Collider& other) {
+    return other.object().compare_tag(Constants::BRASK_TAG_PLAYER);
+}
 
 void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (auto* target = object.get()) target->set_active(shown);
@@ -36,7 +38,8 @@ void point(const engine::Ref<engine::SceneObject>& pointer, HandPointer::Axis ax
 
 void set_pressable(const engine::Ref<engine::SceneObject>& button, bool pressable) {
     auto* holder = button.get();
-    if (auto* control = holder ? holder->get_component<engine::Button>() : nullptr) control->interactable = pressable;
+    if (auto* control = holder ? holder->get_component<engine::Button>() : nullptr)
+        control->interactable = pressable;
 }
 
 void stop_joystick(const engine::Ref<engine::Stick>& stick) {

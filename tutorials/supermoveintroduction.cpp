@@ -6,7 +6,8 @@
 namespace hg {
 
 void supermoveintroduction::start() {
-    if (lesson::selected(Constants::GAME_MODE::RIOT, lesson_level) && PreferenceManager::getSuperMoveTutorial() == 0)
+    if (lesson::selected(Constants::GAME_MODE::RIOT, lesson_level) &&
+        PreferenceManager::getSuperMoveTutorial() == 0)
         lesson::show(supermoveEnemies, true);
 }
 

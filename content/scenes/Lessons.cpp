@@ -62,8 +62,10 @@ constexpr float punch_z = -8.5f;
 const glm::vec3 practice_guard_at{3.0f, 0.0f, -7.0f};
 // The super move lesson's guards wait in the yard's east end behind a barrier; the gun lesson's
 // in its west end.
-const glm::vec3 super_move_guard_spots[] = {{16.0f, 0.0f, -15.0f}, {17.5f, 0.0f, -17.0f}, {17.5f, 0.0f, -13.0f}};
-const glm::vec3 firing_guard_spots[] = {{-16.0f, 0.0f, -15.0f}, {-17.5f, 0.0f, -17.0f}, {-17.5f, 0.0f, -13.0f}};
+const glm::vec3 super_move_guard_spots[] = {
+    {16.0f, 0.0f, -15.0f}, {17.5f, 0.0f, -17.0f}, {17.5f, 0.0f, -13.0f}};
+const glm::vec3 firing_guard_spots[] = {
+    {-16.0f, 0.0f, -15.0f}, {-17.5f, 0.0f, -17.0f}, {-17.5f, 0.0f, -13.0f}};
 constexpr float super_move_barrier_x = 12.0f;
 constexpr float lesson_guard_health = 7.0f;
 // The escape lessons ring the level's start: the first ring a few steps out, the second where
@@ -96,7 +98,8 @@ engine::SceneObject& holder(engine::Engine& engine, const std::string& name, eng
     return made;
 }
 
-engine::BoxCollider& trigger_box(engine::SceneObject& object, const glm::vec3& center, const glm::vec3& size) {
+engine::BoxCollider& trigger_box(engine::SceneObject& object, const glm::vec3& center,
+                                 const glm::vec3& size) {
     auto& box = object.add_component<engine::BoxCollider>();
     box.is_trigger = true;
     box.center = center;
@@ -105,7 +108,8 @@ engine::BoxCollider& trigger_box(engine::SceneObject& object, const glm::vec3& c
 }
 
 // A strip across the riot yard at `z`, head high.
-engine::SceneObject& yard_strip(engine::Engine& engine, engine::SceneObject& parent, const char* name, float z) {
+engine::SceneObject& yard_strip(engine::Engine& engine, engine::SceneObject& parent, const char* name,
+                                float z) {
     auto& strip = engine.create_object(name, &parent);
     strip.transform().set_position({0.0f, 1.0f, z});
     trigger_box(strip, {}, {yard_width, 2.0f, 1.0f});
@@ -143,8 +147,8 @@ engine::SceneObject& barrier(engine::Engine& engine, engine::SceneObject& parent
 
 // A lesson's guard: a riot guard that wakes with the level's own, facing the inmate's start, and
 // goes down sooner.
-engine::SceneObject& lesson_guard(engine::Engine& engine, engine::SceneObject* group, EnemySpawnManager& spawner,
-                                  const glm::vec3& spot) {
+engine::SceneObject& lesson_guard(engine::Engine& engine, engine::SceneObject* group,
+                                  EnemySpawnManager& spawner, const glm::vec3& spot) {
     auto& guard = engine.instantiate(*riot_guard_templates()[0], spot, glm::quat{1, 0, 0, 0}, group);
     guard.transform().look_at(riot_prison_start);
     guard.get_component<HealthController>()->health = lesson_guard_health;
@@ -174,15 +178,17 @@ void add_first_riot_level(engine::Engine& engine, HudScript& hud, const Controls
     auto& volumes = holder(engine, "RiotLevel1Lesson", nullptr, false);
     const Ref joystick_hand = piece(hud, lesson_hud::joystick_hand);
     const Ref sneak_hand = piece(hud, lesson_hud::sneak_hand);
-    yard_strip(engine, volumes, "WalkedVolume", walked_z).add_component<ExpertModeTutorialLevel1a>().JoystickHandAnim =
-        joystick_hand;
+    yard_strip(engine, volumes, "WalkedVolume", walked_z)
+        .add_component<ExpertModeTutorialLevel1a>()
+        .JoystickHandAnim = joystick_hand;
     auto& sneak = yard_strip(engine, volumes, "SneakVolume", sneak_z).add_component<expertModeTutorial1b>();
     sneak.SneakButton = controls.sneak;
     sneak.SneakHandAnim = sneak_hand;
     sneak.playerjoystick = controls.stick;
     barrier(engine, volumes, "SneakBarrier", {0.0f, 1.25f, barrier_z}, {yard_width, 2.5f, 0.3f})
         .add_component<expertmodetutorial1d>();
-    auto& punch = yard_strip(engine, volumes, "PunchVolume", punch_z).add_component<expertModetutoriallevel1c>();
+    auto& punch =
+        yard_strip(engine, volumes, "PunchVolume", punch_z).add_component<expertModetutoriallevel1c>();
     punch.PunchButton = controls.punch;
     punch.SneakButton = controls.sneak;
     punch.HandAttakAnim = piece(hud, lesson_hud::attack_hand);
@@ -220,7 +226,8 @@ void add_super_move_lesson(engine::Engine& engine, HudScript& hud, const Control
                            EnemySpawnManager& spawner) {
     auto& group = holder(engine, "SuperMoveGuards", nullptr, false);
     lesson_guards(engine, group, spawner, super_move_guard_spots);
-    auto& gate = barrier(engine, group, "SuperMoveBarrier", {super_move_barrier_x, 1.25f, -15.0f}, {0.3f, 2.5f, 10.0f});
+    auto& gate = barrier(engine, group, "SuperMoveBarrier", {super_move_barrier_x, 1.25f, -15.0f},
+                         {0.3f, 2.5f, 10.0f});
     auto& zone = engine.create_object("SuperMoveAlertZone", &group);
     zone.transform().set_position({super_move_barrier_x - 2.0f, 1.0f, -15.0f});
     trigger_box(zone, {}, {3.0f, 2.0f, 10.0f});
@@ -320,7 +327,7 @@ void add_camera_lesson(engine::Engine& engine, HudScript& hud) {
 
 void add_hints_and_bribe(engine::Engine& engine, HudScript& hud, engine::SceneObject& inmate,
                          EnemySpawnManager& spawner) {
-    auto& hints = engine.create_object("HintSequence").add_component<HintsSerialActivation>();
+    auto& hints = engine.create_object("HintsSerialActivation").add_component<HintsSerialActivation>();
     hints.Hints = spawner.PopUpDes;
     auto& quiet_spot = engine.create_object("QuietSpot", &inmate);
     quiet_spot.transform().local_position = quiet_spot_ahead;

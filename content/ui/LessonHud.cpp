@@ -17,8 +17,8 @@
 #include "hud/shoutScript.h"
 #include "tutorials/EnableKickTutorial.h"
 #include "tutorials/ExpertModeTutorialModeLevel1.h"
-#include "tutorials/HitPunchTutorial.h"
 #include "tutorials/HandPointer.h"
+#include "tutorials/HitPunchTutorial.h"
 #include "tutorials/WalkMovementTutorial.h"
 #include "tutorials/disablekicktutorial.h"
 #include "tutorials/tutoriallevel1.h"
@@ -96,7 +96,8 @@ private:
         engine::SceneObject& punch = piece("HudItems/PunchButton");
         engine::SceneObject& kick = piece("HudItems/KickButton");
         const glm::vec2 over{stroke_length / 2.0f, -hand_below_control};
-        stroked_hand("HandAnimCrouch", stand, "CrouchHold", Axis::X, HitPunchTutorial::crouch_hand_x, over, &stand);
+        stroked_hand("HandAnimCrouch", stand, "CrouchHold", Axis::X, HitPunchTutorial::crouch_hand_x, over,
+                     &stand);
         stroked_hand("PunchHandANim", punch, "PunchHold", Axis::X, EnableKickTutorial::punch_hand_x, over,
                      &punch);
         stroked_hand("kickanim", kick, "KickHold", Axis::Y, disablekicktutorial::kick_hand_y,
@@ -138,13 +139,15 @@ private:
                                   {{8.0f, 2.0f}, {9.0f, 18.0f}, hand_color},
                                   {{0.0f, -2.0f}, {34.0f, 30.0f}, hand_color},
                                   {{0.0f, -24.0f}, {36.0f, 12.0f}, cuff_color}};
-        for (const HandPart& part : parts) part_image(pointer, "Rim", part.at, part.size + 6.0f, hand_outline);
+        for (const HandPart& part : parts)
+            part_image(pointer, "Rim", part.at, part.size + 6.0f, hand_outline);
         for (const HandPart& part : parts) part_image(pointer, "Fill", part.at, part.size, part.color);
         if (caption) text("Caption", pointer, {0.0f, 56.0f}, caption, 22.0f).color = message_color;
         return pointer;
     }
 
-    void part_image(engine::SceneObject& pointer, const char* name, glm::vec2 at, glm::vec2 size, glm::vec4 color) {
+    void part_image(engine::SceneObject& pointer, const char* name, glm::vec2 at, glm::vec2 size,
+                    glm::vec4 color) {
         auto& picture = image(name, pointer, at, size, color);
         picture.sprite = "hand";
         picture.raycast_target = false;
@@ -232,6 +235,8 @@ private:
 
 }  // namespace
 
-void add_lesson_hud(engine::Engine& engine, engine::SceneObject& hud) { LessonHudBuilder(engine, hud).build(); }
+void add_lesson_hud(engine::Engine& engine, engine::SceneObject& hud) {
+    LessonHudBuilder(engine, hud).build();
+}
 
 }  // namespace hg::content
