@@ -42,8 +42,8 @@ TEST(EscapeLesson, TheFirstLevelTeachesWalkingAndLocksTheFistsUntilItIsDone) {
 
     ASSERT_TRUE(level.walk_to(way_out, 10.0, 0.5f, [&] { return level.shown("RightHandAnim"); }));
     EXPECT_FALSE(level.shown("StraightHandanim")) << "the turning hand takes over";
-    ASSERT_TRUE(level.walk_to(way_out, 10.0, 0.5f,
-                              [] { return PreferenceManager::getWalkMovementTutorial() == 1; }));
+    ASSERT_TRUE(
+        level.walk_to(way_out, 10.0, 0.5f, [] { return PreferenceManager::getWalkMovementTutorial() == 1; }));
     level.engine.run_frames(2);
     EXPECT_FALSE(level.shown("RightHandAnim"));
     for (const char* fist : {"PunchButton", "KickButton"}) EXPECT_TRUE(pressable(level, fist)) << fist;
@@ -75,7 +75,8 @@ TEST(EscapeLesson, ALevelPlayedAgainHasNoLesson) {
     for (const int played : {1, 2}) {
         testing::LessonPlay level{Mode::ESCAPE, played, Play::again};
         const std::string name = "level " + std::to_string(played);
-        for (const char* hand : {"StraightHandanim", "RightHandAnim", "HandAnimCrouch", "PunchHandANim", "kickanim"})
+        for (const char* hand :
+             {"StraightHandanim", "RightHandAnim", "HandAnimCrouch", "PunchHandANim", "kickanim"})
             EXPECT_FALSE(level.shown(hand)) << name << ": " << hand;
         for (const char* fist : {"PunchButton", "KickButton"}) {
             EXPECT_TRUE(level.shown(fist)) << name << ": " << fist;
@@ -134,8 +135,8 @@ TEST(EscapeLesson, TheCameraHintsShowUntilTheCameraHasTurned) {
         const char* hint;
         float turned_y;
     };
-    for (const auto& [routine, hint, turned_y] :
-         {Case{"FirstRotation", "CameraTurnLeftHint", -0.4f}, {"SecondRotation", "CameraTurnRightHint", 0.4f}}) {
+    for (const auto& [routine, hint, turned_y] : {Case{"FirstRotation", "CameraTurnLeftHint", -0.4f},
+                                                  {"SecondRotation", "CameraTurnRightHint", 0.4f}}) {
         lesson.start_routine(std::string_view{routine});
         level.engine.run_for(1.2);
         EXPECT_TRUE(level.shown(hint)) << routine;

@@ -59,7 +59,9 @@ public:
         engine.run_frames(3);
     }
 
-    static float flat_distance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2{b.x - a.x, b.z - a.z}); }
+    static float flat_distance(glm::vec3 a, glm::vec3 b) {
+        return glm::length(glm::vec2{b.x - a.x, b.z - a.z});
+    }
 
 private:
     // One touch a frame, as a finger makes them: down on the stick, then drags toward the push;

@@ -68,8 +68,10 @@ TEST_F(RiotLesson, TheFirstLevelTeachesWalkingSneakingAndPunchingOnItsFirstPlay)
 
 TEST_F(RiotLesson, AFirstLevelPlayedAgainHasNoLessonButItsPracticeGuard) {
     testing::LessonPlay level{Mode::RIOT, 1, Play::again};
-    for (const char* shown : {"StandButton", "FireButtons", "PunchButton"}) EXPECT_TRUE(level.shown(shown)) << shown;
-    for (const char* lesson : {"JoystickHandAnim", "WalkedVolume", "SneakVolume", "SneakBarrier", "PunchVolume"})
+    for (const char* shown : {"StandButton", "FireButtons", "PunchButton"})
+        EXPECT_TRUE(level.shown(shown)) << shown;
+    for (const char* lesson :
+         {"JoystickHandAnim", "WalkedVolume", "SneakVolume", "SneakBarrier", "PunchVolume"})
         EXPECT_FALSE(level.shown(lesson)) << lesson;
     EXPECT_FALSE(level.shown("SuperMoveButton")) << "never on the first level";
     int guards = 0;
@@ -117,12 +119,14 @@ TEST_F(RiotLesson, TheSuperMoveComesInWithItsLessonAndStaysReachable) {
         ASSERT_TRUE(level.press("SuperMoveButton"));
         EXPECT_EQ(level.controller().playerAnim->get_integer("AttackType"), 3);
         EXPECT_FALSE(level.shown("SuperMoveHandAnim"));
-        for (const char* back : {"PunchButton", "KickButton", "SneakControls"}) EXPECT_TRUE(level.shown(back)) << back;
+        for (const char* back : {"PunchButton", "KickButton", "SneakControls"})
+            EXPECT_TRUE(level.shown(back)) << back;
     }
     for (const int later : {4, 5}) {
         // The super move is ready at the start of a level, as after leaving the last one.
         Constants::isSupermoveEnabled = true;
-        testing::LessonPlay level{Mode::RIOT, later, Play::again, [] { PreferenceManager::SetSuperMoveTutorial(); }};
+        testing::LessonPlay level{Mode::RIOT, later, Play::again,
+                                  [] { PreferenceManager::SetSuperMoveTutorial(); }};
         EXPECT_FALSE(level.shown("SuperMoveGuards")) << later;
         ASSERT_TRUE(level.press("SuperMoveButton")) << later;
         EXPECT_EQ(level.controller().playerAnim->get_integer("AttackType"), 3) << later;
@@ -134,9 +138,11 @@ TEST_F(RiotLesson, TheAttackButtonsOfTheRiotLevels) {
         int level;
         bool super_move_lesson_done, weapon, super_move_shown;
     };
-    for (const auto& [riot_level, lesson_done, weapon, super_shown] :
-         {Case{1, true, true, false}, {3, false, false, false}, {3, true, false, true}, {3, false, true, false},
-          {7, true, true, true}}) {
+    for (const auto& [riot_level, lesson_done, weapon, super_shown] : {Case{1, true, true, false},
+                                                                       {3, false, false, false},
+                                                                       {3, true, false, true},
+                                                                       {3, false, true, false},
+                                                                       {7, true, true, true}}) {
         testing::LessonPlay level{Mode::RIOT, riot_level, Play::again, [&] {
                                       if (lesson_done) PreferenceManager::SetSuperMoveTutorial();
                                       if (weapon) PreferenceManager::SetWeaponEquipped();
@@ -165,12 +171,14 @@ TEST_F(RiotLesson, TheGunLessonEndsAtItsCountAndGivesTheControlsBack) {
     for (auto* guard : level.engine.find_all_with_tag(Constants::BRASK_TAG_ENEMY))
         if (!guard->parent() && guard->get_component<AIController>()->enabled()) guards.push_back(guard);
     ASSERT_GE(guards.size(), static_cast<std::size_t>(count));
-    for (int shot = 0; shot < count; ++shot) guards[shot]->get_component<HealthController>()->getHitWithDamage(100.0f, 0);
+    for (int shot = 0; shot < count; ++shot)
+        guards[shot]->get_component<HealthController>()->getHitWithDamage(100.0f, 0);
     level.engine.run_frames(2);
     EXPECT_EQ(PreferenceManager::getFiringTutorial(), 1);
     EXPECT_EQ(Constants::EnemiesCountFiringTutorial, 100);
     level.engine.run_for(2.1);
-    for (const char* back : {"PunchButton", "KickButton", "SneakControls"}) EXPECT_TRUE(level.shown(back)) << back;
+    for (const char* back : {"PunchButton", "KickButton", "SneakControls"})
+        EXPECT_TRUE(level.shown(back)) << back;
     EXPECT_FALSE(level.shown("SuperMoveButton")) << "its own lesson is not done";
     EXPECT_TRUE(level.shown("FiringLessonGuards")) << "standing lesson guards stay to be beaten";
     EXPECT_FALSE(stands_still(level));
