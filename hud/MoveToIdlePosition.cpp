@@ -18,7 +18,8 @@ void MoveToIdlePosition::start() { obj.reset(engine().find_with_tag(conversation
 void MoveToIdlePosition::update() {
     if (!flag) return;
     auto* agent = object().get_component<engine::NavMeshAgent>();
-    if (!agent || agent->remaining_distance() >= arrived_distance) return;
+    // The agent halts short of the spot by its stopping distance: that counts as there.
+    if (!agent || agent->remaining_distance() - agent->stopping_distance >= arrived_distance) return;
     if (auto* anim = object().get_component<engine::Animator>()) anim->set_float("Translate", 0.0f);
     flag = false;
     schedule("EnableConversation", conversation_delay);
