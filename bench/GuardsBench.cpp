@@ -7,6 +7,8 @@
 #include "content/templates/Guards.h"
 #include "enemies/AIController.h"
 #include "enemies/EnemySpawnManager.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Navigation.h"
 #include "player/HealthController.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "enemies/AIController.h"
+#include "engine/Scenes.h"
 
 namespace hg::bench {
 

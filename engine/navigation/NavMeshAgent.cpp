@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/navigation/AgentPath.h"
 #include "engine/navigation/Crowd.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Navigation.h"
 
 namespace hg::engine {
 
