@@ -14,10 +14,10 @@ constexpr float neighbourhood_radii = 4.0f;
 constexpr float separation_weight = 2.0f;
 // Walkers ask for velocities they reach already: the crowd must not hold them back.
 constexpr float unlimited_acceleration = 1000.0f;
-// Velocity samples of the avoidance: a few rings, refined twice, enough for guards in a prison.
+// Velocity samples of the avoidance: a few rings, refined once, enough for guards in a prison.
 constexpr unsigned char avoidance_divisions = 5;
 constexpr unsigned char avoidance_rings = 2;
-constexpr unsigned char avoidance_depth = 2;
+constexpr unsigned char avoidance_depth = 1;
 
 glm::vec3 vec(const float* v) { return {v[0], v[1], v[2]}; }
 
