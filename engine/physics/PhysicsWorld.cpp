@@ -282,6 +282,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btCollisionWorld& apart_world = apart.world;
     std::array<std::unique_ptr<SearchedWorld>, layer_count> layer_worlds;
     std::vector<Proxy*> apart_triggers;
+    // The layers some trigger kept apart has met: only these get stand-ins.
+    LayerMask searched_layers = 0;
 
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<CharacterController*> characters;
@@ -519,6 +521,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (proxy.apart) {
             apart_world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
             apart_triggers.push_back(&proxy);
+            search_layers_of(proxy);
         } else {
             world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
         }
@@ -533,11 +536,14 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return *layer_worlds[layer];
     }
 
-    // Whatever is on a layer other than the default may meet a trigger kept apart.
-    void add_stand_in(Proxy& proxy, const btTransform& pose) {
+    // Whatever is on a layer that a trigger kept apart meets stands in that layer's world; no
+    // world is kept of a layer nothing searches (a guard's senses, which no trigger looks for).
+    void add_stand_in(Proxy& proxy, const btTransform& pose) { add_stand_ins(proxy, pose, searched_layers); }
+
+    void add_stand_ins(Proxy& proxy, const btTransform& pose, LayerMask layers) {
         for (int layer = 0; layer < layer_count; ++layer) {
             const LayerMask bit = LayerMask{1} << layer;
-            if (bit == default_layer || !(proxy.layers & bit)) continue;
+            if (bit == default_layer || !(proxy.layers & layers & bit)) continue;
             auto stand_in = std::make_unique<btCollisionObject>();
             stand_in->setCollisionShape(proxy.shape.get());
             stand_in->setWorldTransform(pose);
@@ -547,6 +553,16 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                                                         filter_mask(proxy));
             proxy.stand_ins.emplace_back(layer, std::move(stand_in));
         }
+    }
+
+    // A trigger that meets layers nothing searched before gives their colliders stand-ins now.
+    void search_layers_of(const Proxy& trigger) {
+        const LayerMask fresh = trigger.meets & ~searched_layers & ~default_layer;
+        if (!fresh) return;
+        searched_layers |= fresh;
+        for (auto& entry : entries)
+            for (auto& proxy : entry->proxies)
+                add_stand_ins(*proxy, proxy->object->getWorldTransform(), fresh);
     }
 
     void follow_stand_in(Proxy& proxy) {
