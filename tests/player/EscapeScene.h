@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,7 +36,10 @@ inline nlohmann::json marker(float x, float z, float yaw = 0.0f) {
 // that follows reports what he walked into.
 class EscapeScene {
 public:
-    EscapeScene() { content::register_game_scenes(engine.scenes()); }
+    EscapeScene() {
+        link_shipped_models();
+        content::register_game_scenes(engine.scenes());
+    }
     ~EscapeScene() {
         Methods::resumeGame();
         Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
@@ -125,6 +129,16 @@ public:
 
     TempDir assets;
     engine::Engine engine{{.assets_dir = assets.path(), .seed = 7}};
+
+private:
+    // The characters' clips carry the markers that open and close every blow, so the shipped
+    // models stand beside the test's own level.
+    void link_shipped_models() {
+        const char* source = std::getenv("HG_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "HG_SOURCE_DIR names the source tree";
+        std::filesystem::create_directory_symlink(std::filesystem::path{source} / "assets" / "models",
+                                                  assets.path() / "models");
+    }
 };
 
 }  // namespace hg::testing
