@@ -64,7 +64,7 @@ public:
 
     // A level that starts the inmate in the south-west corner of the offices, with the escape
     // chain's points where `definition` does not say otherwise.
-    void play(int level, const nlohmann::json& definition) {
+    void play(int level, const nlohmann::json& definition = nlohmann::json::object()) {
         nlohmann::json made = {{"LevelNumber", "Level " + std::to_string(level)},
                                {"levelDescription", "Get out."},
                                {"isEscapeLevel", true},
