@@ -7,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/GameScenes.h"
@@ -25,6 +26,9 @@
 #include "support/TempDir.h"
 
 namespace hg::testing {
+
+// Where `EscapeScene::play` starts the inmate unless a level says otherwise.
+inline constexpr glm::vec3 level_start{-17.0f, 0.0f, -17.0f};
 
 inline nlohmann::json marker(float x, float z, float yaw = 0.0f) {
     return {{"position", {x, 0, z}}, {"rotation", {0, yaw, 0}}};
@@ -69,7 +73,7 @@ public:
                                {"levelDescription", "Get out."},
                                {"isEscapeLevel", true},
                                {"levelDuration", 600},
-                               {"playerPosition", marker(-17, -17)},
+                               {"playerPosition", marker(level_start.x, level_start.z)},
                                {"EscapeCheckPint", marker(16, 16)},
                                {"SafeArea", marker(18, 19)}};
         made.update(definition);

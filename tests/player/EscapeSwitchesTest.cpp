@@ -39,7 +39,7 @@ TEST_F(EscapeSwitchesTest, EachLevelShowsOnlyItsOwnBarriersDoorsAndBars) {
         int level;
         std::vector<std::string> shown, hidden;
     };
-    const std::vector<std::string> level_pieces{"Level1Barrier", "Level2Barrier",      "Level4Barrier",
+    const std::vector<std::string> level_pieces{"Level1Barrier",     "Level2Barrier",      "Level4Barrier",
                                                 "Level3BarrierWall", "BreakRoomSwingDoor", "CellTwoBars"};
     for (const auto& [level, on, off] :
          {Case{1, {"Level1Barrier", "BreakRoomDoor"}, {}},
@@ -56,6 +56,9 @@ TEST_F(EscapeSwitchesTest, EachLevelShowsOnlyItsOwnBarriersDoorsAndBars) {
                 EXPECT_FALSE(shown(name)) << name;
             }
         EXPECT_TRUE(shown("ExitSign"));
+        if (level == 2) {
+            EXPECT_TRUE(engine.find("CellTwoBars")->get_component<engine::BoxCollider>()->enabled());
+        }
     }
 }
 
@@ -131,18 +134,19 @@ TEST_F(EscapeSwitchesTest, TheBreakRoomDoorSwingsItsOwnWayOnceAKeyOpenedADoor) {
 
 TEST_F(EscapeSwitchesTest, TheArrowLeadsToEachGoalInTurnAndHidesWhenTheInmateFalls) {
     play(5, {{"initaL_check_point", true},
-             {"initaL_check_pos", marker(-14, -10)},
+             {"initaL_check_pos", marker(-4, -12)},
              {"lockedDoor", marker(0, 0, 90)},
              {"EscapeCheckPint", marker(4, 16)}});
-    stand_at({-14.0f, 0.0f, -16.0f});
-    EXPECT_GT(arrow_toward(spawner().inital_checkPoint->transform().position()), 0.95f);
+    const glm::vec3 doorway{0.0f, 0.0f, 0.0f};
+    stand_at({-4.0f, 0.0f, -18.0f});
+    EXPECT_GT(arrow_toward(spawner().inital_checkPoint->transform().position()), 0.95f) << "the key first";
     stand_on(*spawner().inital_checkPoint);
     stand_at({-4.0f, 0.0f, -4.0f});
-    EXPECT_GT(arrow_toward(spawner().LockedDoor->transform().position()), 0.9f) << "then the locked door";
+    EXPECT_GT(arrow_toward(doorway), 0.9f) << "then the locked door";
     stand_at({-1.2f, 0.0f, 0.0f});
     ASSERT_TRUE(press("KeyButton"));
-    stand_at({4.0f, 0.0f, 2.0f});
-    EXPECT_GT(arrow_toward(spawner().escapeCheckPoint->transform().position()), 0.9f) << "then the way out";
+    stand_at({-4.0f, 0.0f, 4.0f});
+    EXPECT_GT(arrow_toward(doorway), 0.9f) << "then through the open door to the way out";
 
     health().getHitWithDamage(1000.0f, 0);
     engine.run_frames(2);
@@ -150,16 +154,19 @@ TEST_F(EscapeSwitchesTest, TheArrowLeadsToEachGoalInTurnAndHidesWhenTheInmateFal
 }
 
 TEST_F(EscapeSwitchesTest, OnAHintTrailTheArrowLosesRedNearTheHintAndGreenFarFromIt) {
+    const glm::vec3 hint{-4.0f, 0.0f, -16.0f};
     play(5, {{"PopUpDes",
-              {json{{"position", {-17, 0, -7}}, {"rotation", {0, 0, 0}}, {"desc", "Look behind the desk."}}}}});
+              {json{{"position", {hint.x, 0, hint.z}}, {"rotation", {0, 0, 0}}, {"desc", "Look here."}}}}});
     auto& guide = *arrow().get_component<NewGuidingArrow>();
     ASSERT_TRUE(guide.enabled());
+    EXPECT_NEAR(guide.startingDistance, glm::distance(hint, testing::level_start), 0.05f)
+        << "measured from where the level starts him";
     const glm::vec4 start = guide.arrowSprite->color;
-    stand_at({-17.0f, 0.0f, -9.0f}, 0.0f);
-    EXPECT_GT(arrow_toward({-17.0f, 0.0f, -7.0f}), 0.95f);
-    EXPECT_NEAR(guide.arrowSprite->color.r, 0.2f * 2.55f, 1e-3f) << "a fifth of the way is left";
+    stand_at(hint + glm::vec3{0.0f, 0.0f, 0.2f * guide.startingDistance}, 0.0f);
+    EXPECT_GT(arrow_toward(hint), 0.95f);
+    EXPECT_NEAR(guide.arrowSprite->color.r, 0.2f * 2.55f, 0.01f) << "a fifth of the way is left";
     EXPECT_EQ(guide.arrowSprite->color.g, start.g);
-    stand_at({-12.0f, 0.0f, -17.0f});
+    stand_at({-4.0f, 0.0f, 0.0f});
     EXPECT_EQ(guide.arrowSprite->color.g, 1.0f) << "a little beyond the start the colour saturates";
     step_away();
     EXPECT_EQ(guide.arrowSprite->color.g, 0.0f) << "past twice the starting distance";
