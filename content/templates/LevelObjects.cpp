@@ -53,9 +53,10 @@ constexpr float arrow_height = 2.4f;
 
 const Look guard_door{
     "GuardDoor", Shape::Box, {2.0f, 2.6f, 0.2f}, {0.35f, 0.4f, 0.5f, 1.0f}, Look::Body::Solid};
-const Look locked_door{"LockedDoor",      Shape::Box,  {2.0f, 2.6f, 0.2f}, {0.6f, 0.5f, 0.1f, 1.0f},
+// Thicker than the walls, so a door stands out of the wall it closes.
+const Look locked_door{"LockedDoor",      Shape::Box,  {2.0f, 2.6f, 0.45f}, {0.85f, 0.55f, 0.1f, 1.0f},
                        Look::Body::Solid, "LockedDoor"};
-const Look blocked_door{"BlockedDoor",     Shape::Box,   {2.0f, 2.6f, 0.3f}, {0.45f, 0.3f, 0.25f, 1.0f},
+const Look blocked_door{"BlockedDoor",     Shape::Box,   {2.0f, 2.6f, 0.5f}, {0.45f, 0.3f, 0.25f, 1.0f},
                         Look::Body::Solid, "BlockedDoor"};
 const Look key_look{"KeyPickup",         Shape::Box, {0.3f, 0.08f, 0.12f}, {0.95f, 0.8f, 0.2f, 1.0f},
                     Look::Body::Trigger, "Key"};
