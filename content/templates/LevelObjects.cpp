@@ -235,6 +235,15 @@ void add_pools(engine::Engine& engine, engine::SceneObject& parent, EnemySpawnMa
     add_wall_texts(engine, parent, spawner);
 }
 
+// The bomb or cylinder lying on the first objective point is taken with it, wherever on the point
+// the inmate steps.
+void reach_like_objective_point(engine::SceneObject& pickup) {
+    auto* reach = pickup.get_component<engine::BoxCollider>();
+    if (!reach) return;
+    reach->size = {initial_point.size.x, 2.0f, initial_point.size.z};
+    reach->center = {0.0f, 1.0f, 0.0f};
+}
+
 // Made before the pools: the computer room opens the first locked door it finds, which is the
 // level's own.
 void add_objective_chain(engine::Engine& engine, engine::SceneObject& parent, EnemySpawnManager& spawner) {
@@ -243,6 +252,7 @@ void add_objective_chain(engine::Engine& engine, engine::SceneObject& parent, En
     spawner.Grenade = single(engine, parent, time_bomb);
     spawner.Key = single(engine, parent, objective_key);
     spawner.GasCylinder = single(engine, parent, gas_cylinder);
+    for (const auto* pickup : {&spawner.Grenade, &spawner.GasCylinder}) reach_like_objective_point(**pickup);
     spawner.WeaponBat = single(engine, parent, weapon_bat);
     spawner.ComputerRoom = single(engine, parent, computer_room);
     spawner.LaserCARD = single(engine, parent, laser_card);

@@ -106,8 +106,9 @@ TEST_F(EscapeLevelTest, ABombClearsOnlyTheBlockedPassageInItsBlast) {
              {"TimeBombs", {marker(-4, -12)}},
              {"positions", {marker(-1.5f, 2.5f), marker(-4, 16)}}});
     EnemySpawnManager& level = spawner();
-    stand_on(*level.inital_checkPoint);
+    stand_at(level.inital_checkPoint->transform().position() + glm::vec3{0.8f, 0.0f, 0.8f});
     EXPECT_TRUE(shown("EquipPanel")) << "the first bomb tells how it is used";
+    EXPECT_EQ(Constants::NoOfTimeBombs, 1) << "anywhere on the point the bomb lying there is taken";
     engine.run_for(1.1);
     EXPECT_TRUE(Methods::isPaused());
     ASSERT_TRUE(press("EquipOkButton"));
