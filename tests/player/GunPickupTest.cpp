@@ -17,10 +17,12 @@ const glm::vec3 gun_pickup_at{3.0f, 0.0f, -13.0f};
 TEST(GunPickup, OnlyTheFiringLevelHasItShowingTheSelectedGun) {
     for (const auto& [level, there] : {std::pair{7, true}, std::pair{6, false}}) {
         SCOPED_TRACE(level);
-        PlayedLevel played{Mode::RIOT, level, PlayedLevel::Play::first, [] { PreferenceManager::setSelectedGun(3); }};
+        PlayedLevel played{Mode::RIOT, level, PlayedLevel::Play::first,
+                           [] { PreferenceManager::setSelectedGun(3); }};
         EXPECT_EQ(played.shown("GunPickup"), there);
         if (!there) continue;
-        for (int gun = 1; gun <= 5; ++gun) EXPECT_EQ(played.shown(("Gun" + std::to_string(gun)).c_str()), gun == 3);
+        for (int gun = 1; gun <= 5; ++gun)
+            EXPECT_EQ(played.shown(("Gun" + std::to_string(gun)).c_str()), gun == 3);
     }
 }
 
