@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/VisionCone.h"
 #include "hud/HudScript.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
@@ -132,6 +133,8 @@ void HealthController::take_down() {
 }
 
 void HealthController::raise_death() {
+    // The dead see nothing.
+    for (auto* cone : object().get_components_in_children<engine::VisionCone>(true)) cone->set_enabled(false);
     if (auto* receiver = object().get_component<AttackAnimationEventReciever>())
         receiver->disableWeaponObject();
     if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT &&

@@ -54,7 +54,8 @@ constexpr float hearing_radius = 1.0f;
 const glm::vec3 hearing_at{0.0f, 0.9f, 0.5f};
 // Ahead of the guard, where an upright player is noticed.
 constexpr float detection_radius = 3.0f;
-const glm::vec3 detection_at{0.0f, 0.9f, 3.0f};
+constexpr float detection_ahead = 3.0f;
+const glm::vec3 detection_at{0.0f, 0.9f, detection_ahead};
 const glm::vec3 eye_at{0.0f, 1.6f, 0.3f};
 // The weapon reaches from the chest to just past the stopping distance.
 const glm::vec3 weapon_at{0.0f, 1.1f, 0.75f};
@@ -62,7 +63,8 @@ const glm::vec3 weapon_reach{0.5f, 0.6f, 0.9f};
 const glm::vec3 gun_at{0.25f, 1.2f, 0.6f};
 constexpr float cone_angle = 60.0f;
 const glm::vec4 calm_cone{0.2f, 0.9f, 0.3f, 0.3f};
-constexpr float cone_range = 6.0f;
+// The cone reaches as far as the guard notices the inmate.
+constexpr float cone_range = detection_ahead + detection_radius;
 constexpr float nearest_sight = 1.0f;
 constexpr float guard_bullet_speed = 20.0f;
 constexpr float guard_gun_ammo = 30.0f;
@@ -218,6 +220,8 @@ void add_sight(engine::Engine& engine, engine::SceneObject& guard, AIController&
     cone.angle = cone_angle;
     cone.range = cone_range;
     cone.color = calm_cone;
+    cone.eye.reset(&eye);
+    cone.seer.reset(&guard);
     ai.lineofsight.reset(&sight);
     ai.minimumDistance = nearest_sight;
 }

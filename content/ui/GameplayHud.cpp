@@ -7,6 +7,7 @@
 #include "content/ui/WidgetBuilder.h"
 #include "core/Constants.h"
 #include "core/ControlGameState.h"
+#include "engine/render/ScreenEdges.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -122,6 +123,7 @@ private:
         hud_->HealthBar = &health_back.object();
         hud_->healthBar = &image("HealthFill", health_back.object(), {0.0f, 0.0f}, {312.0f, 22.0f},
                                  {0.86f, 0.2f, 0.2f, 1.0f});
+        hud_->hurtEdges = &node("HurtEdges", root, {0.0f, 0.0f}).add_component<engine::ScreenEdges>();
     }
 
     void in_play_controls(engine::SceneObject& root) {
