@@ -61,7 +61,8 @@ void push_back(engine::SceneObject& victim, const glm::vec3& from) {
 
 void shake_camera(engine::Engine& engine) {
     engine::SceneObject* rig = engine.find_with_tag(Constants::TAGS::T_CAMERA_HOLDER);
-    if (auto* shake = rig ? rig->get_component<CameraShake>() : nullptr) shake->shake(shake_strength, shake_seconds);
+    if (auto* shake = rig ? rig->get_component<CameraShake>() : nullptr)
+        shake->shake(shake_strength, shake_seconds);
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ std::optional<glm::vec3> flat_forward(const VisionCone& cone) {
     return glm::normalize(forward);
 }
 
-std::optional<RaycastHit> first_blocking(PhysicsWorld& physics, const glm::vec3& from, const glm::vec3& direction,
-                                         float length, const SceneObject& seer, bool past_people) {
+std::optional<RaycastHit> first_blocking(PhysicsWorld& physics, const glm::vec3& from,
+                                         const glm::vec3& direction, float length, const SceneObject& seer,
+                                         bool past_people) {
     if (glm::length(direction) <= 0.0f) return std::nullopt;
     for (const RaycastHit& found : physics.raycast_all(from, glm::normalize(direction), length, false)) {
         if (belongs_to(found.object(), seer)) continue;

@@ -73,7 +73,8 @@ TEST_F(VisionFanTest, EachRayReachesTheWallOrTheConesRange) {
         EXPECT_NEAR(fan.apex.x, from.x, 1e-4f) << pose;
         EXPECT_NEAR(fan.apex.z, from.z, 1e-4f) << pose;
         for (std::size_t ray = 0; ray < VisionFan::rays; ++ray)
-            EXPECT_NEAR(fan.reach[ray], expected_reach(from, fan.direction(ray)), 0.02f) << pose << ", ray " << ray;
+            EXPECT_NEAR(fan.reach[ray], expected_reach(from, fan.direction(ray)), 0.02f)
+                << pose << ", ray " << ray;
     }
 }
 
@@ -118,11 +119,13 @@ TEST_F(VisionFanTest, ACrateCutsTheConeAndAManInItDoesNot) {
 
     const VisionFan fan = cast_vision_fan(engine.physics(), cone);
     const glm::vec3 from = eye.transform().position();
-    for (auto [what, at, reach] : {std::tuple{"crate", glm::vec3{-1, 0, 1}, 2.85f}, {"man", {1, 0, 1}, 6.0f}}) {
+    for (auto [what, at, reach] :
+         {std::tuple{"crate", glm::vec3{-1, 0, 1}, 2.85f}, {"man", {1, 0, 1}, 6.0f}}) {
         const glm::vec3 towards = glm::normalize(at - glm::vec3{from.x, 0.0f, from.z});
         std::size_t nearest = 0;
         for (std::size_t ray = 1; ray < VisionFan::rays; ++ray)
-            if (glm::dot(fan.direction(ray), towards) > glm::dot(fan.direction(nearest), towards)) nearest = ray;
+            if (glm::dot(fan.direction(ray), towards) > glm::dot(fan.direction(nearest), towards))
+                nearest = ray;
         EXPECT_NEAR(fan.reach[nearest], reach, 0.1f) << what;
         const auto seen = sight_ray(engine.physics(), from, towards, cone.range, guard);
         ASSERT_TRUE(seen) << what;
