@@ -77,6 +77,7 @@ void HealthController::show_health_on_bar() {
     if (!bar) return;
     if (health <= 0.0f) {
         bar->transform().local_scale = glm::vec3{0.0f};
+        if (auto* frame = healthBarFrame.get()) frame->set_active(false);
     } else if (totalHealth > 0.0f) {
         bar->transform().local_scale.x = health / totalHealth;
     }

@@ -76,6 +76,11 @@ constexpr float health_bar_height = 2.35f;
 constexpr float health_bar_length = 0.8f;
 const glm::vec3 health_bar_size{health_bar_length, 0.11f, 0.03f};
 const glm::vec4 health_bar_color{0.9f, 0.12f, 0.1f, 1.0f};
+// A dark plate behind the bar shows how much health is lost; the billboard's +z points away
+// from the camera.
+const glm::vec3 health_back_size{health_bar_length + 0.06f, 0.17f, 0.02f};
+const glm::vec3 health_back_at{0.0f, 0.0f, 0.03f};
+const glm::vec4 health_back_color{0.08f, 0.08f, 0.1f, 1.0f};
 
 // The model's uniform and what its hand holds tell the attack style apart; a smart guard's
 // red cap and armbands mark him out.
@@ -145,10 +150,14 @@ void add_agent(engine::SceneObject& guard) {
 void add_health_bar(engine::Engine& engine, engine::SceneObject& guard, HealthController& health) {
     auto& bar = child(engine, guard, "HealthBarHolder", {0.0f, health_bar_height, 0.0f});
     bar.add_component<Billboard>();
+    add_look(child(engine, bar, "HealthBarBack", health_back_at), Shape::Box, health_back_size,
+             health_back_color)
+        .casts_shadow = false;
     auto& fill = child(engine, bar, "HealthBar", {-health_bar_length / 2.0f, 0.0f, 0.0f});
     add_look(fill, Shape::Box, health_bar_size, health_bar_color, {health_bar_length / 2.0f, 0.0f, 0.0f})
         .casts_shadow = false;
     health.healthBar.reset(&fill);
+    health.healthBarFrame.reset(&bar);
 }
 
 void add_health(engine::Engine& engine, engine::SceneObject& guard) {

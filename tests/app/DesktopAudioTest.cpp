@@ -24,8 +24,9 @@ int record(const std::filesystem::path& data_dir, const std::filesystem::path& r
     std::ostringstream command;
     command << "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='"
             << recording.string() << "' xvfb-run -a -s '-screen 0 1280x720x24' '" << HG_HOLLOWGATE_BINARY
-            << "' --data-dir '" << data_dir.string() << "' --mode riot --level 1 --autoplay --seed 7 --seconds "
-            << seconds << " >'" << log.string() << "' 2>&1";
+            << "' --data-dir '" << data_dir.string()
+            << "' --mode riot --level 1 --autoplay --seed 7 --seconds " << seconds << " >'" << log.string()
+            << "' 2>&1";
     return std::system(command.str().c_str());
 }
 
