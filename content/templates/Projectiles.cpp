@@ -77,7 +77,7 @@ engine::SceneObject& build_blood_splat(engine::Engine& engine) {
     auto& splat = engine.create_object("BloodSplat");
     for (int drop = 0; drop < blood_drops; ++drop)
         look(engine.create_object("BloodDrop", &splat), engine::MeshRenderer::Shape::Sphere,
-             glm::vec3{drop % 2 == 0 ? 0.16f : 0.11f}, blood);
+             glm::vec3{drop % 2 == 0 ? 0.2f : 0.14f}, blood);
     splat.add_component<BloodSplatScript>().recycleTime = 1.0f;
     return splat;
 }
