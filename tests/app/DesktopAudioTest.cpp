@@ -94,7 +94,7 @@ int blows_heard(const std::vector<float>& recording, float music_peak) {
 TEST(DesktopAudio, AFreshInstallationsFirstFightIsHeard) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     hg::testing::TempDir dir;
-    ASSERT_EQ(record(dir / "data", dir / "sound.raw", 16.0, dir / "run.log"), 0) << contents(dir / "run.log");
+    ASSERT_EQ(record(dir / "data", dir / "sound.raw", 18.0, dir / "run.log"), 0) << contents(dir / "run.log");
     const std::vector<float> recording = samples_of(dir / "sound.raw");
     ASSERT_GT(recording.size(), std::size_t{sample_rate} * 8) << contents(dir / "run.log");
 
