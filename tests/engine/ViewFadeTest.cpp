@@ -51,7 +51,8 @@ TEST_F(ViewFadeTest, OnlyMarkedShapesBetweenTheEyeAndTheInmateFadeAndTheyComeBac
     EXPECT_LT(in_front.fade, 0.8f) << "it fades over a moment, not at once";
     watch_for(0.3f);
     EXPECT_EQ(in_front.fade, 1.0f);
-    for (const MeshRenderer* kept : {&behind, &aside, &unmarked}) EXPECT_EQ(kept->fade, 0.0f) << kept->object().name();
+    for (const MeshRenderer* kept : {&behind, &aside, &unmarked})
+        EXPECT_EQ(kept->fade, 0.0f) << kept->object().name();
 
     inmate.transform().set_position({6.0f, 0.0f, 0.0f});
     watch_for(0.4f);
