@@ -13,7 +13,8 @@ namespace hg::app::desktop {
 
 namespace {
 
-constexpr std::size_t casts_per_frame = 3;
+// Casting a fan of 25 sight rays takes the better part of a millisecond; two a frame keep it small.
+constexpr std::size_t casts_per_frame = 2;
 // A fan is due again once its eye moved this far, turned this much or waited this long;
 // each counts for one and they add up.
 constexpr float moved_enough = 0.05f;
