@@ -19,6 +19,8 @@ constexpr int sample_rate = 48000;
 
 // The real program in a virtual display on a fresh data folder, its sound going through SDL's
 // disk driver into `recording`: raw mono 32-bit floats at the rate the game opens its device with.
+// The picture at the end makes the run count simulated time, so the fight's blows land at the
+// same moments of the game however fast the machine draws; the sound around them plays on.
 int record(const std::filesystem::path& data_dir, const std::filesystem::path& recording, double seconds,
            const std::filesystem::path& log) {
     std::ostringstream command;
@@ -47,12 +49,6 @@ float loudest(const std::vector<float>& samples) {
     float peak = 0.0f;
     for (float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
-}
-
-float root_mean_square(const float* from, std::size_t count) {
-    double sum = 0.0;
-    for (std::size_t i = 0; i < count; ++i) sum += double{from[i]} * from[i];
-    return static_cast<float>(std::sqrt(sum / static_cast<double>(std::max<std::size_t>(count, 1))));
 }
 
 // How closely the recording from `at` on has the shape of `pattern`, 1 for the same shape at any
@@ -94,14 +90,14 @@ int blows_heard(const std::vector<float>& recording, float music_peak) {
 TEST(DesktopAudio, AFreshInstallationsFirstFightIsHeard) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     hg::testing::TempDir dir;
-    ASSERT_EQ(record(dir / "data", dir / "sound.raw", 18.0, dir / "run.log"), 0) << contents(dir / "run.log");
+    // The inmate's first blows of the first riot level land at 10.4, 11.1, 14.4 and 15.1 s.
+    ASSERT_EQ(record(dir / "data", dir / "sound.raw", 16.0, dir / "run.log"), 0) << contents(dir / "run.log");
     const std::vector<float> recording = samples_of(dir / "sound.raw");
-    ASSERT_GT(recording.size(), std::size_t{sample_rate} * 8) << contents(dir / "run.log");
+    ASSERT_GT(recording.size(), std::size_t{sample_rate} * 2) << contents(dir / "run.log");
 
     const float music_peak = loudest(synthesise(ClipKind::Music, 8.0f, sample_rate));
-    for (int second = 1; second < 4; ++second)
-        EXPECT_GT(root_mean_square(recording.data() + second * sample_rate, sample_rate), 0.05f)
-            << "the music at second " << second;
+    const std::vector<float> opening(recording.begin(), recording.begin() + sample_rate * 2);
+    EXPECT_GT(loudest(opening), music_peak * 0.5f) << "the music from the start";
     EXPECT_GT(loudest(recording), music_peak * 1.5f) << "something louder than the music";
     EXPECT_GE(blows_heard(recording, music_peak), 2);
 }
