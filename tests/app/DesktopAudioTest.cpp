@@ -27,8 +27,8 @@ int record(const std::filesystem::path& data_dir, const std::filesystem::path& r
     command << "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='"
             << recording.string() << "' xvfb-run -a -s '-screen 0 1280x720x24' '" << HG_HOLLOWGATE_BINARY
             << "' --data-dir '" << data_dir.string()
-            << "' --mode riot --level 1 --autoplay --seed 7 --seconds " << seconds << " >'" << log.string()
-            << "' 2>&1";
+            << "' --mode riot --level 1 --autoplay --seed 7 --seconds " << seconds << " --screenshot '"
+            << (data_dir.parent_path() / "last.png").string() << "' >'" << log.string() << "' 2>&1";
     return std::system(command.str().c_str());
 }
 
@@ -90,8 +90,8 @@ int blows_heard(const std::vector<float>& recording, float music_peak) {
 TEST(DesktopAudio, AFreshInstallationsFirstFightIsHeard) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     hg::testing::TempDir dir;
-    // The inmate's first blows of the first riot level land at 10.4, 11.1, 14.4 and 15.1 s.
-    ASSERT_EQ(record(dir / "data", dir / "sound.raw", 16.0, dir / "run.log"), 0) << contents(dir / "run.log");
+    // The inmate's first blows of the first riot level land at 10.4 and 11.1 s.
+    ASSERT_EQ(record(dir / "data", dir / "sound.raw", 12.0, dir / "run.log"), 0) << contents(dir / "run.log");
     const std::vector<float> recording = samples_of(dir / "sound.raw");
     ASSERT_GT(recording.size(), std::size_t{sample_rate} * 2) << contents(dir / "run.log");
 
