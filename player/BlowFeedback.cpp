@@ -6,6 +6,7 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 #include "engine/animation/RootMotionTarget.h"
 #include "engine/render/ModelRenderer.h"
 #include "player/CameraShake.h"

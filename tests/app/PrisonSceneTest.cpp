@@ -9,11 +9,14 @@
 #include "content/templates/Guards.h"
 #include "core/Constants.h"
 #include "core/LevelSpawnDef.h"
+#include "core/SharedState.h"
 #include "core/SoundManager.h"
 #include "enemies/AIController.h"
 #include "enemies/EnemySpawnManager.h"
 #include "enemies/KillBonusManager.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VisionCone.h"
 #include "engine/render/VisionFan.h"
@@ -46,8 +49,6 @@ const PrisonRoom& room(const std::vector<PrisonRoom>& rooms, const std::string& 
 // One gameplay scene loaded as the game loads it, with its navigation mesh baked.
 class PrisonSceneTest : public ::testing::Test {
 protected:
-    ~PrisonSceneTest() override { SoundManager::INSTANCE.reset(nullptr); }
-
     void load(const char* scene) {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(scene);
@@ -83,7 +84,7 @@ TEST(PrisonLayouts, EveryRoomIsOnTheMeshAndReachableFromTheStart) {
             ASSERT_TRUE(corners) << layout.scene << ": " << place.name;
             EXPECT_LT(flat_distance(corners->back(), place.spot), 0.3f) << layout.scene << ": " << place.name;
         }
-        SoundManager::INSTANCE.reset(nullptr);
+        reset_shared_state();
     }
 }
 
@@ -158,7 +159,7 @@ TEST(ShippedLevels, EveryStandingMarkerIsReachableOnItsScenesMesh) {
                     << path << " (" << at.x << ", " << at.z << ")";
             }
         }
-        SoundManager::INSTANCE.reset(nullptr);
+        reset_shared_state();
     }
 }
 

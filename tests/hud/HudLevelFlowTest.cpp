@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenEdges.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/LevelWinFail.h"
 #include "player/CameraShake.h"
 #include "tests/hud/HudTestSupport.h"
