@@ -14,7 +14,8 @@ namespace hg {
 class Radar : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> player;
-    // Canvas pixels from the top left, y down.
+    // Canvas pixels from the top left, y down, as on the reference canvas; on a wider or taller
+    // window it keeps its distance to the safe area's top right corner.
     engine::GuiRect area{1120.0f, 90.0f, 140.0f, 140.0f};
     // Metres from the middle to the edge.
     float range = 20.0f;
@@ -32,6 +33,7 @@ private:
     // The camera's flat right and forward, which are the radar's right and up.
     std::pair<glm::vec3, glm::vec3> view_axes() const;
     glm::vec2 centre() const;
+    engine::GuiRect placed_area() const;
 };
 
 }  // namespace hg

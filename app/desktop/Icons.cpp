@@ -86,8 +86,10 @@ void energy(const Pen& pen) {
     const ImU32 bolt = pen.ink(1.0f, 0.86f, 0.15f);
     // A bolt is two slanted wedges meeting in the middle; the edge is the same shape a little larger.
     const auto draw = [&pen](ImU32 colour, float grow) {
-        pen.triangle({0.62f + grow, 0.02f - grow}, {0.2f - grow, 0.58f + grow * 0.5f}, {0.55f + grow, 0.52f}, colour);
-        pen.triangle({0.45f - grow, 0.46f}, {0.8f + grow, 0.42f - grow * 0.5f}, {0.36f - grow, 0.98f + grow}, colour);
+        pen.triangle({0.62f + grow, 0.02f - grow}, {0.2f - grow, 0.58f + grow * 0.5f}, {0.55f + grow, 0.52f},
+                     colour);
+        pen.triangle({0.45f - grow, 0.46f}, {0.8f + grow, 0.42f - grow * 0.5f}, {0.36f - grow, 0.98f + grow},
+                     colour);
     };
     draw(edge, 0.05f);
     draw(bolt, 0.0f);
@@ -138,8 +140,8 @@ void timer(const Pen& pen) {
     pen.circle(0.5f, 0.56f, 0.34f, pen.ink(0.92f, 0.96f, 1.0f));
     for (int tick = 0; tick < 4; ++tick) {
         const float angle = pi * 0.5f * static_cast<float>(tick);
-        pen.line(0.5f + 0.27f * std::cos(angle), 0.56f + 0.27f * std::sin(angle), 0.5f + 0.33f * std::cos(angle),
-                 0.56f + 0.33f * std::sin(angle), rim, 0.04f);
+        pen.line(0.5f + 0.27f * std::cos(angle), 0.56f + 0.27f * std::sin(angle),
+                 0.5f + 0.33f * std::cos(angle), 0.56f + 0.33f * std::sin(angle), rim, 0.04f);
     }
     pen.line(0.5f, 0.56f, 0.5f, 0.32f, pen.ink(0.85f, 0.2f, 0.15f), 0.06f);
     pen.line(0.5f, 0.56f, 0.66f, 0.56f, rim, 0.06f);
@@ -169,8 +171,8 @@ void guards(const Pen& pen) {
 
 const std::map<std::string, std::function<void(const Pen&)>, std::less<>>& icons() {
     static const std::map<std::string, std::function<void(const Pen&)>, std::less<>> drawn{
-        {"cash", cash},   {"coins", coins}, {"energy", energy}, {"experience", experience}, {"key", key},
-        {"bomb", bomb},   {"timer", timer}, {"health", health}, {"guards", guards},
+        {"cash", cash}, {"coins", coins}, {"energy", energy}, {"experience", experience}, {"key", key},
+        {"bomb", bomb}, {"timer", timer}, {"health", health}, {"guards", guards},
     };
     return drawn;
 }

@@ -157,6 +157,13 @@ void draw_bar(ImDrawList& list, const Rect& rect, float fill, glm::vec4 rgba) {
                        colour({1.0f, 1.0f, 1.0f, rgba.a * 0.25f}), rounding * 0.4f);
 }
 
+// What bars run in and short lines are written on: a dark rounded slot with a faint rim.
+void draw_groove(ImDrawList& list, const Rect& rect, glm::vec4 rgba) {
+    const float rounding = rect.size().y * 0.5f;
+    list.AddRectFilled(im(rect.min), im(rect.max), colour(rgba), rounding);
+    list.AddRect(im(rect.min), im(rect.max), colour({0.45f, 0.52f, 0.62f, rgba.a * 0.6f}), rounding, 0, 1.5f);
+}
+
 void draw_image(ImDrawList& list, const engine::Image& image, const Rect& rect) {
     const float fill = std::clamp(image.fill_amount, 0.0f, 1.0f);
     const glm::vec4 look = button_look(image.object(), image.color);
@@ -172,6 +179,8 @@ void draw_image(ImDrawList& list, const engine::Image& image, const Rect& rect) 
         draw_panel(list, rect, look);
     } else if (image.sprite == "bar") {
         draw_bar(list, rect, fill, look);
+    } else if (image.sprite == "groove") {
+        draw_groove(list, rect, look);
     } else {
         const glm::vec2 max{rect.min.x + rect.size().x * fill, rect.max.y};
         list.AddRectFilled(im(rect.min), im(max), colour(look));

@@ -83,14 +83,6 @@ public:
     }
 
 private:
-    // Keeps a control at a place of the safe area, the way the anchored groups are.
-    static void keep_at(engine::SceneObject& control, glm::vec2 point, glm::vec2 offset) {
-        auto& anchor = control.add_component<engine::Anchor>();
-        anchor.point = point;
-        anchor.offset = offset;
-        control.transform().local_position = {point * engine::Canvas::reference_size * 0.5f + offset, 0.0f};
-    }
-
     // The player's controller is found when the control is pressed: the inmate comes with the
     // level, after the HUD.
     engine::SceneObject& controller_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
@@ -135,7 +127,7 @@ private:
         auto& corner = anchored("StatusBar", root, top_left, {0.0f, 0.0f});
         icon("HealthIcon", corner, {40.0f, -38.0f}, "health", 42.0f);
         auto& health_back = image("HealthBarBack", corner, {218.0f, -38.0f}, {300.0f, 26.0f}, groove_color);
-        health_back.sprite = "bar";
+        health_back.sprite = "groove";
         hud_->HealthBar = &health_back.object();
         auto& fill = image("HealthFill", health_back.object(), {0.0f, 0.0f}, {292.0f, 18.0f},
                            {0.86f, 0.2f, 0.2f, 1.0f});
@@ -172,23 +164,26 @@ private:
         auto& middle = anchored("TopMiddle", root, top, {0.0f, 0.0f});
         auto& time_panel = node("TimePanel", middle, {0.0f, -52.0f});
         hud_->timepanel = &time_panel;
-        image("TimerBack", time_panel, {0.0f, 0.0f}, {92.0f, 92.0f}, groove_color).fill =
-            engine::Image::Fill::Radial;
-        auto& bar = image("TimerBar", time_panel, {0.0f, 0.0f}, {84.0f, 84.0f}, {0.3f, 0.75f, 1.0f, 0.95f});
+        icon("TimerIcon", time_panel, {-74.0f, 0.0f}, "timer", 40.0f);
+        // The clock is a ring that empties round a dark face, the time written on the face.
+        auto& back = image("TimerBack", time_panel, {0.0f, 0.0f}, {92.0f, 92.0f}, groove_color);
+        back.fill = engine::Image::Fill::Radial;
+        auto& bar =
+            image("TimerBar", back.object(), {0.0f, 0.0f}, {84.0f, 84.0f}, {0.3f, 0.75f, 1.0f, 0.95f});
         bar.fill = engine::Image::Fill::Radial;
         hud_->TimerSprite = &bar;
-        image("TimerFace", time_panel, {0.0f, 0.0f}, {66.0f, 66.0f}, {0.05f, 0.08f, 0.14f, 0.95f}).fill =
-            engine::Image::Fill::Radial;
-        icon("TimerIcon", time_panel, {-74.0f, 0.0f}, "timer", 40.0f);
-        hud_->timerText = &text("TimerText", time_panel, {0.0f, 0.0f}, "00:00", 20.0f);
-        hud_->timerText->size = {80.0f, 32.0f};
-        auto& plate = image("ObjectivePlate", middle, {0.0f, -124.0f}, {440.0f, 38.0f}, groove_color);
-        plate.sprite = "bar";
+        auto& face =
+            image("TimerFace", bar.object(), {0.0f, 0.0f}, {66.0f, 66.0f}, {0.05f, 0.08f, 0.14f, 0.95f});
+        face.fill = engine::Image::Fill::Radial;
+        hud_->timerText = &text("TimerText", face.object(), {0.0f, 0.0f}, "00:00", 20.0f);
+        hud_->timerText->size = {64.0f, 32.0f};
+        auto& plate = image("ObjectivePlate", middle, {0.0f, -120.0f}, {440.0f, 34.0f}, groove_color);
+        plate.sprite = "groove";
         auto& line = middle.add_component<ObjectiveLine>();
         line.objective = &root.add_component<LevelObjective>();
         line.plate = &plate.object();
         auto& words = text("ObjectiveText", plate.object(), {0.0f, 0.0f}, "", 22.0f);
-        words.size = {420.0f, 34.0f};
+        words.size = {420.0f, 30.0f};
         words.color = label_color;
         line.line = &words;
     }

@@ -43,8 +43,10 @@ public:
         auto& panel = node("ConsentPanel", holder, {0.0f, 0.0f});
         panel.set_active(false);
         handler.gdprPanel = &panel;
-        image("ConsentBackdrop", panel, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color);
-        auto& box = image("ConsentBox", panel, {0.0f, 0.0f}, {780.0f, 420.0f}, panel_color).object();
+        cover_safe_area(
+            image("ConsentBackdrop", panel, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color)
+                .object());
+        auto& box = this->panel("ConsentBox", panel, {0.0f, 0.0f}, {780.0f, 420.0f}, panel_color).object();
         text("ConsentTitle", box, {0.0f, 160.0f}, "BEFORE YOU PLAY", 34.0f);
         auto& words = text("ConsentText", box, {0.0f, 50.0f},
                            "Hollow Gate shows adverts for its own modes and levels between screens, "
@@ -80,6 +82,7 @@ public:
         holder.add_component<engine::Canvas>().sort_order = level_end_card_order;
         auto& card = promo_card("LevelEndCard", holder, {520.0f, 120.0f}, "RIOT EPISODE 2",
                                 "Ten harder nights in the riot block. Open them with coins.");
+        keep_at(card, {1.0f, 0.0f}, {-125.0f, 120.0f});
         card.set_active(false);
         auto& handler = QelPlumoHandler::Instance();
         handler.levelEndCPObject = &card;
@@ -93,6 +96,7 @@ public:
     void main_menu_card(engine::SceneObject& root, std::function<void()> open_promoted) {
         auto& card = promo_card("MainMenuCard", root, {-470.0f, 60.0f}, "SURVIVAL",
                                 "Endless guards. How many can you take down?");
+        keep_at(card, {-1.0f, 0.0f}, {170.0f, 60.0f});
         auto& handler = QelPlumoHandler::Instance();
         handler.mainMenuImage = card.get_component<engine::Image>();
         QelPlumoHandler* cards = &handler;
@@ -114,8 +118,11 @@ public:
         panel.set_active(false);
         auto& view = panel.add_component<LeaderboardView>();
         view.panel = &panel;
-        image("LeaderboardBackdrop", panel, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color);
-        auto& box = image("LeaderboardBox", panel, {0.0f, 0.0f}, {760.0f, 600.0f}, panel_color).object();
+        cover_safe_area(
+            image("LeaderboardBackdrop", panel, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color)
+                .object());
+        auto& box =
+            this->panel("LeaderboardBox", panel, {0.0f, 0.0f}, {760.0f, 600.0f}, panel_color).object();
         text("LeaderboardTitle", box, {0.0f, 255.0f}, "BEST SURVIVAL RUNS", 34.0f);
         for (int place = 0; place < leaderboard_places; ++place) {
             auto& row = text("LeaderboardRow" + std::to_string(place + 1), box,

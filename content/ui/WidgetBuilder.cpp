@@ -63,16 +63,21 @@ engine::Image& WidgetBuilder::icon(const std::string& name, engine::SceneObject&
 
 engine::SceneObject& WidgetBuilder::anchored(const std::string& name, engine::SceneObject& parent,
                                              glm::vec2 point, glm::vec2 offset) {
-    auto& group = node(name, parent, point * engine::Canvas::reference_size * 0.5f + offset);
-    auto& anchor = group.add_component<engine::Anchor>();
-    anchor.point = point;
-    anchor.offset = offset;
+    auto& group = node(name, parent, {0.0f, 0.0f});
+    keep_at(group, point, offset);
     return group;
 }
 
-void WidgetBuilder::cover_safe_area(engine::SceneObject& object) {
+engine::Anchor& WidgetBuilder::keep_at(engine::SceneObject& object, glm::vec2 point, glm::vec2 offset) {
     auto& anchor = object.add_component<engine::Anchor>();
-    anchor.stretch = true;
+    anchor.point = point;
+    anchor.offset = offset;
+    object.transform().local_position = {point * engine::Canvas::reference_size * 0.5f + offset, 0.0f};
+    return anchor;
+}
+
+void WidgetBuilder::cover_safe_area(engine::SceneObject& object) {
+    object.add_component<engine::Anchor>().stretch = engine::Anchor::Stretch::Whole;
     object.transform().local_position = {0.0f, 0.0f, object.transform().local_position.z};
 }
 

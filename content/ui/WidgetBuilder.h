@@ -46,6 +46,8 @@ protected:
     // A group kept at a place of the safe area (see engine::Anchor); its children sit around it.
     engine::SceneObject& anchored(const std::string& name, engine::SceneObject& parent, glm::vec2 point,
                                   glm::vec2 offset);
+    // Keeps an object at a place of the safe area from now on.
+    static engine::Anchor& keep_at(engine::SceneObject& object, glm::vec2 point, glm::vec2 offset);
     // A widget's object stretched over the whole safe area: backdrops and covers.
     static void cover_safe_area(engine::SceneObject& object);
     engine::SceneObject& button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
