@@ -21,6 +21,8 @@ public:
     float range = 20.0f;
 
     void on_gui() override;
+    // Where the radar shows in the window as it is now.
+    engine::GuiRect placed_area() const;
 
     // Where a world point shows inside `area`, seen from the player with the camera's heading up.
     glm::vec2 blip_position(const glm::vec3& world_point) const;
@@ -33,7 +35,6 @@ private:
     // The camera's flat right and forward, which are the radar's right and up.
     std::pair<glm::vec3, glm::vec3> view_axes() const;
     glm::vec2 centre() const;
-    engine::GuiRect placed_area() const;
 };
 
 }  // namespace hg

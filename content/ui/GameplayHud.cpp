@@ -33,6 +33,10 @@ const glm::vec3 below_screen{0.0f, -1300.0f, 0.0f};
 const glm::vec4 panel_color{0.05f, 0.06f, 0.09f, 0.9f};
 const glm::vec4 button_color{0.85f, 0.3f, 0.2f, 0.95f};
 const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
+// The fighting controls are told apart by colour: blows red, the guard blue, the quiet ways
+// violet, the super move gold.
+const glm::vec4 stealth_color{0.5f, 0.32f, 0.75f, 0.95f};
+const glm::vec4 super_color{0.92f, 0.62f, 0.1f, 0.95f};
 const glm::vec4 groove_color{0.02f, 0.02f, 0.03f, 0.75f};
 const glm::vec4 label_color{1.0f, 0.92f, 0.7f, 1.0f};
 const glm::vec2 button_size{150.0f, 64.0f};
@@ -83,6 +87,10 @@ public:
     }
 
 private:
+    static void tint(engine::SceneObject& control, glm::vec4 color) {
+        control.get_component<engine::Image>()->color = color;
+    }
+
     // The player's controller is found when the control is pressed: the inmate comes with the
     // level, after the HUD.
     engine::SceneObject& controller_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
@@ -100,10 +108,11 @@ private:
     }
 
     engine::SceneObject& hud_button(const char* name, engine::SceneObject& parent, glm::vec2 at,
-                                    const char* caption, void (HudScript::*handler)()) {
+                                    const char* caption, void (HudScript::*handler)(),
+                                    glm::vec2 size = button_size) {
         HudScript* hud = hud_;
         return button(
-            name, parent, at, caption, [hud, handler] { (hud->*handler)(); }, button_size, calm_button_color);
+            name, parent, at, caption, [hud, handler] { (hud->*handler)(); }, size, calm_button_color);
     }
 
     AnimateTweenUsingPositionArray& sliding_panel(const char* name, engine::SceneObject& parent,
@@ -197,9 +206,8 @@ private:
         fighting_controls(items);
         sneak_controls(items, purchase);
         super_move_control(items);
-        auto& pause = hud_button("PauseButton", items, {0.0f, 0.0f}, "II", &HudScript::OnPausePressed);
-        pause.get_component<engine::Image>()->size =
-            pause.get_component<engine::Button>()->size = {80.0f, 64.0f};
+        auto& pause =
+            hud_button("PauseButton", items, {0.0f, 0.0f}, "II", &HudScript::OnPausePressed, {80.0f, 64.0f});
         keep_at(pause, top_right, {-56.0f, -44.0f});
     }
 
@@ -224,9 +232,10 @@ private:
         hud_->KickButton = &controller_button(kick_button, items, {0.0f, 0.0f}, "KICK",
                                               &Controller3DExample::OnKickAtackStart);
         keep_at(*hud_->KickButton, bottom_right, {-80.0f, 80.0f});
-        keep_at(controller_button("BlockButton", items, {0.0f, 0.0f}, "BLOCK",
-                                  &Controller3DExample::OnDownDefenseStart),
-                bottom_right, {-80.0f, 360.0f});
+        auto& block = controller_button("BlockButton", items, {0.0f, 0.0f}, "BLOCK",
+                                        &Controller3DExample::OnDownDefenseStart);
+        tint(block, calm_button_color);
+        keep_at(block, bottom_right, {-80.0f, 360.0f});
     }
 
     // The sneak toggle shows one face at a time: SNEAK while standing, STAND while sneaking. Each
@@ -234,17 +243,22 @@ private:
     // bought sneak attack. TAKE DOWN comes up behind a guard, where the zone on his back shows it.
     void sneak_controls(engine::SceneObject& items, ControlGameState& purchase) {
         auto& group = node(sneak_controls_group, items, {0.0f, 0.0f});
-        keep_at(group, bottom_right, {-220.0f, 60.0f});
+        keep_at(group, bottom_right, {-220.0f, 80.0f});
         auto& stand =
             controller_button(stand_face, group, {0.0f, 0.0f}, "SNEAK", &Controller3DExample::OnSneakMode);
-        controller_button("KnifeButton", stand, {0.0f, 300.0f}, "KNIFE",
-                          &Controller3DExample::OnSpecailSneakStart);
+        tint(stand, stealth_color);
+        tint(controller_button("KnifeButton", stand, {0.0f, 280.0f}, "KNIFE",
+                               &Controller3DExample::OnSpecailSneakStart),
+             stealth_color);
         auto& sneak =
             controller_button(sneak_face, group, {0.0f, 0.0f}, "STAND", &Controller3DExample::OnSneakMode);
+        tint(sneak, stealth_color);
         sneak.set_active(false);
         hud_->SneakButton = &sneak;
-        purchase_button("SneakAttackButton", sneak, {0.0f, 300.0f}, "SNEAK ATTACK", purchase);
+        tint(purchase_button("SneakAttackButton", sneak, {0.0f, 280.0f}, "SNEAK ATTACK", purchase),
+             stealth_color);
         auto& take_down = purchase_button("SpecialSneakButton", items, {0.0f, 0.0f}, "TAKE DOWN", purchase);
+        tint(take_down, stealth_color);
         keep_at(take_down, bottom_right, {-350.0f, 300.0f});
         take_down.set_active(false);
         hud_->SneakRunTimeButton = &take_down;
@@ -284,6 +298,7 @@ private:
     void super_move_control(engine::SceneObject& items) {
         auto& super_move = controller_button(super_move_button, items, {0.0f, 0.0f}, "SUPER",
                                              &Controller3DExample::OnSuperMoveStart);
+        tint(super_move, super_color);
         keep_at(super_move, bottom_right, {-220.0f, 210.0f});
         hud_->SuperMove = &super_move;
         image(super_move_bar, super_move, {0.0f, -64.0f}, {110.0f, 10.0f}, {1.0f, 0.8f, 0.2f, 1.0f}).sprite =

@@ -41,7 +41,6 @@ const glm::vec3 below_screen{0.0f, -1300.0f, 0.0f};
 const glm::vec3 right_of_screen{1500.0f, 0.0f, 0.0f};
 const glm::vec2 top{0.0f, 1.0f};
 const glm::vec2 top_left{-1.0f, 1.0f};
-const glm::vec2 top_right{1.0f, 1.0f};
 const glm::vec2 left{-1.0f, 0.0f};
 const glm::vec2 right{1.0f, 0.0f};
 const glm::vec2 bottom{0.0f, -1.0f};
@@ -209,37 +208,40 @@ private:
         const float width = made.get_component<engine::Button>()->size.x;
         icon(name, made, {-width * 0.5f + 26.0f, 0.0f}, kind, 34.0f);
         auto& caption = *made.get_component_in_children<engine::Text>();
-        caption.transform().local_position.x = 20.0f;
-        caption.size.x = width - 40.0f;
+        caption.transform().local_position.x = 24.0f;
+        caption.size.x = width - 48.0f;
     }
 
-    // Along the top: the coins and cash held, the energy meter, the player's level, the settings.
+    // Along the top, on one bar: the coins and cash held, the energy meter, the player's level
+    // and the settings. The bar's parts keep to its ends as the window widens.
     void top_bar(engine::SceneObject& root) {
         auto& bar = image("TopBar", root, {0.0f, 0.0f}, {1280.0f, 76.0f}, bar_color).object();
         keep_at(bar, top, {0.0f, -40.0f}).stretch = engine::Anchor::Stretch::Across;
-        auto& purse = anchored("Purse", root, top_left, {0.0f, -40.0f});
+        auto& purse = anchored("Purse", bar, left, {0.0f, 0.0f});
         menu_.coinCurrency = &amount("Coin", purse, 60.0f, "coins");
         menu_.cashCurrency = &amount("Cash", purse, 250.0f, "cash");
-        energy_meter(root);
-        experience(root);
-        menu_.SetButton = &menu_button("SettingsButton", root, {0.0f, 0.0f}, "SETTINGS",
+        energy_meter(bar);
+        experience(bar);
+        menu_.SetButton = &menu_button("SettingsButton", bar, {0.0f, 0.0f}, "SETTINGS",
                                        &MainMenu::OpenSetting, {140.0f, 56.0f}, calm_button_color);
-        keep_at(*menu_.SetButton, top_right, {-84.0f, -40.0f});
+        keep_at(*menu_.SetButton, right, {-84.0f, 0.0f});
     }
 
     // An icon and its number on a dark slot.
     engine::Text& amount(const std::string& what, engine::SceneObject& purse, float x,
                          const std::string& kind) {
-        image(what + "Slot", purse, {x + 70.0f, 0.0f}, {170.0f, 46.0f}, groove_color).sprite = "groove";
-        icon(what + "Icon", purse, {x, 0.0f}, kind, 50.0f);
-        auto& number = text(what + "Text", purse, {x + 90.0f, 0.0f}, "0", 26.0f);
+        auto& slot = image(what + "Slot", purse, {x + 70.0f, 0.0f}, {170.0f, 46.0f}, groove_color);
+        slot.sprite = "groove";
+        icon(what + "Icon", slot.object(), {-70.0f, 0.0f}, kind, 50.0f);
+        auto& number = text(what + "Text", slot.object(), {20.0f, 0.0f}, "0", 26.0f);
         number.size = {110.0f, 40.0f};
         number.alignment = engine::Text::Alignment::Left;
         return number;
     }
 
-    void energy_meter(engine::SceneObject& root) {
-        auto& meter = anchored("EnergyMeter", root, top, {0.0f, -40.0f});
+    // The bolt says what the bar holds; under it, how long until it is full.
+    void energy_meter(engine::SceneObject& bar) {
+        auto& meter = anchored("EnergyMeter", bar, {0.0f, 0.0f}, {0.0f, 0.0f});
         icon("EnergyIcon", meter, {-150.0f, 0.0f}, "energy", 50.0f);
         auto& energy = menu_button("EnergyButton", meter, {0.0f, 6.0f}, "", &MainMenu::OnEnergyPressed,
                                    {240.0f, 40.0f}, locked_color);
@@ -250,23 +252,23 @@ private:
         energy_bar.min = 0.0f;
         energy_bar.max = 10.0f;
         menu_.mEnergyBar = &energy_bar;
-        text("EnergyLabel", energy, {0.0f, 0.0f}, "ENERGY", 18.0f).size = {200.0f, 30.0f};
         menu_.energyTimeTopBar = &text("EnergyTimeTopBar", meter, {0.0f, -26.0f}, " ", 14.0f);
-        menu_.energyTimeTopBar->size = {240.0f, 20.0f};
+        menu_.energyTimeTopBar->size = {240.0f, 12.0f};
         menu_.energyTimeTopBar->color = label_color;
     }
 
     // The level stands on its star, its progress bar under the word LEVEL.
-    void experience(engine::SceneObject& root) {
-        auto& level = anchored("Experience", root, top_right, {-370.0f, -40.0f});
-        icon("ExperienceIcon", level, {-70.0f, 0.0f}, "experience", 62.0f);
-        menu_.levelNumber = &text("LevelNumberText", level, {-70.0f, -2.0f}, "1", 20.0f);
+    void experience(engine::SceneObject& bar) {
+        auto& level = anchored("Experience", bar, right, {-370.0f, 0.0f});
+        auto& star = icon("ExperienceIcon", level, {-70.0f, 0.0f}, "experience", 62.0f);
+        menu_.levelNumber = &text("LevelNumberText", star.object(), {0.0f, -2.0f}, "1", 20.0f);
         menu_.levelNumber->size = {44.0f, 28.0f};
         menu_.levelNumber->color = {0.1f, 0.1f, 0.25f, 1.0f};
-        text("LevelLabel", level, {30.0f, 12.0f}, "LEVEL", 18.0f).size = {140.0f, 26.0f};
-        image("LevelGroove", level, {30.0f, -14.0f}, {140.0f, 14.0f}, groove_color).sprite = "groove";
+        text("LevelLabel", level, {30.0f, 12.0f}, "LEVEL", 18.0f).size = {120.0f, 24.0f};
+        auto& groove = image("LevelGroove", level, {30.0f, -14.0f}, {130.0f, 14.0f}, groove_color);
+        groove.sprite = "groove";
         menu_.levelBar =
-            &image("LevelBar", level, {30.0f, -14.0f}, {136.0f, 10.0f}, {0.95f, 0.8f, 0.2f, 1.0f});
+            &image("LevelBar", groove.object(), {0.0f, 0.0f}, {126.0f, 10.0f}, {0.95f, 0.8f, 0.2f, 1.0f});
         menu_.levelBar->sprite = "bar";
     }
 
@@ -437,6 +439,11 @@ private:
             auto& tile = button(
                 "IAPOffer" + std::to_string(pack.id), box, {x, 10.0f}, pack.name,
                 [panel, i] { panel->buy(i); }, {200.0f, 150.0f}, calm_button_color);
+            // The pack's currency on top, what it grants under it, its price at the bottom.
+            auto& caption = *tile.get_component_in_children<engine::Text>();
+            caption.transform().local_position.y = -5.0f;
+            caption.size = {200.0f, 36.0f};
+            icon("PackIcon", tile, {0.0f, 40.0f}, pack.cash_god == coins ? "coins" : "cash", 48.0f);
             text("Price", tile, {0.0f, -48.0f}, price_text(pack.buyingAmount), 22.0f).size = {200.0f, 36.0f};
             offers.offer_buttons.emplace_back(tile.get_component<engine::Button>());
         }
@@ -471,9 +478,11 @@ private:
                                   engine::SceneObject& box, float y, AudioManager& audio,
                                   void (AudioManager::*handler)()) {
         text(what + "VolumeLabel", box, {-170.0f, y}, caption, 22.0f).size = {240.0f, 36.0f};
-        image(what + "SliderTrack", box, {120.0f, y}, {300.0f, 30.0f}, slider_color).raycast_target = false;
+        auto& track = image(what + "SliderTrack", box, {120.0f, y}, {300.0f, 30.0f}, slider_color);
+        track.raycast_target = false;
+        track.sprite = "groove";
         AudioManager* manager = &audio;
-        return slider(what + "Slider", box, {120.0f, y}, {300.0f, 30.0f},
+        return slider(what + "Slider", track.object(), {0.0f, 0.0f}, {300.0f, 30.0f},
                       [manager, handler] { (manager->*handler)(); });
     }
 

@@ -69,13 +69,18 @@ public:
     engine::SceneObject& promo_card(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
                                     const std::string& title, const std::string& line) {
         auto& card = image(name, parent, at, {230.0f, 230.0f}, promo_color).object();
-        image("Stripe", card, {0.0f, 85.0f}, {230.0f, 60.0f}, promo_stripe_color);
-        for (int bar = 0; bar < 7; ++bar)
-            image("Bar", card, {-105.0f + 35.0f * static_cast<float>(bar), 85.0f}, {10.0f, 60.0f}, bar_color);
+        auto& stripe = image("Stripe", card, {0.0f, 85.0f}, {230.0f, 60.0f}, promo_stripe_color).object();
+        // Six bars: the close button stands where the seventh would.
+        for (int bar = 0; bar < 6; ++bar)
+            image("Bar", stripe, {-105.0f + 35.0f * static_cast<float>(bar), 0.0f}, {10.0f, 60.0f},
+                  bar_color);
         text("Title", card, {0.0f, 25.0f}, title, 26.0f).size = {210.0f, 40.0f};
-        text("Line", card, {0.0f, -30.0f}, line, 18.0f).size = {210.0f, 70.0f};
+        text("Line", card, {0.0f, -25.0f}, line, 18.0f).size = {210.0f, 60.0f};
         return card;
     }
+
+    // A card's close button sits on its stripe.
+    static engine::SceneObject& stripe_of(engine::SceneObject& card) { return *card.find_child("Stripe"); }
 
     void level_end_card(engine::SceneObject& root) {
         auto& holder = node("LevelEndCrossPromotion", root, {0.0f, 0.0f});
@@ -89,8 +94,8 @@ public:
         handler.levelEndImage = card.get_component<engine::Image>();
         QelPlumoHandler* cards = &handler;
         button(
-            "LevelEndCardClose", card, {92.0f, 95.0f}, "X", [cards] { cards->ClickLevelEndAd(); },
-            {40.0f, 40.0f}, calm_button_color);
+            "LevelEndCardClose", stripe_of(card), {94.0f, 10.0f}, "X", [cards] { cards->ClickLevelEndAd(); },
+            {36.0f, 36.0f}, calm_button_color);
     }
 
     void main_menu_card(engine::SceneObject& root, std::function<void()> open_promoted) {
@@ -102,8 +107,8 @@ public:
         QelPlumoHandler* cards = &handler;
         engine::SceneObject* shown = &card;
         button(
-            "MainMenuCardClose", card, {92.0f, 95.0f}, "X", [cards, shown] { cards->CloseAd(shown); },
-            {40.0f, 40.0f}, calm_button_color);
+            "MainMenuCardClose", stripe_of(card), {94.0f, 10.0f}, "X",
+            [cards, shown] { cards->CloseAd(shown); }, {36.0f, 36.0f}, calm_button_color);
         button("MainMenuCardButton", card, {0.0f, -85.0f}, "TRY IT",
                [cards, open_promoted] {
                    cards->ClickMainMenuAd();
