@@ -19,6 +19,7 @@
 #include "hud/HudScript.h"
 #include "hud/LevelWinFail.h"
 #include "hud/ObjectiveLine.h"
+#include "hud/ResultSummary.h"
 #include "player/Controller3DExample.h"
 #include "services/bannershow.h"
 
@@ -375,7 +376,30 @@ private:
         result.surMaxKilled = &text("SurvivalBest", survival, {150.0f, 20.0f}, "0", 24.0f);
         text("SurvivalCashLabel", survival, {-150.0f, -30.0f}, "Cash", 24.0f);
         result.cashcollected = &text("SurvivalCash", survival, {150.0f, -30.0f}, "0", 24.0f);
+        result_summary(panel);
         result_buttons(panel, result);
+    }
+
+    // Each number of the result under its icon and a word that says what it counts.
+    void result_summary(engine::SceneObject& panel) {
+        auto& summary = panel.add_component<ResultSummary>();
+        summary.hud = hud_;
+        auto& rows = node("ResultRows", panel, {0.0f, 30.0f});
+        summary.rows = &rows;
+        summary.cash = &result_figure(rows, -130.0f, "CashTaken", "cash", "CASH");
+        summary.guards = &result_figure(rows, 130.0f, "GuardsDown", "guards", "GUARDS DOWN");
+    }
+
+    engine::Text& result_figure(engine::SceneObject& rows, float x, const std::string& name,
+                                const std::string& kind, const char* label) {
+        auto& figure = node(name, rows, {x, 0.0f});
+        icon(name + "Icon", figure, {0.0f, 60.0f}, kind, 64.0f);
+        auto& number = text(name + "Value", figure, {0.0f, -2.0f}, "0", 40.0f);
+        number.size = {220.0f, 50.0f};
+        auto& word = text(name + "Label", figure, {0.0f, -50.0f}, label, 20.0f);
+        word.size = {220.0f, 30.0f};
+        word.color = label_color;
+        return number;
     }
 
     // A won level offers the next one; a lost level and a survival run only the menu and a retry.
@@ -383,7 +407,8 @@ private:
         auto& won = node("WinButtons", panel, {0.0f, -190.0f});
         hud_->MenuBtn =
             &result_button("MenuButton", won, -200.0f, "MENU", &HudScript::OnMenuPressed, result.WinButtons);
-        result_button("NextButton", won, 0.0f, "NEXT", &HudScript::onNextPressed, result.WinButtons);
+        tint(result_button("NextButton", won, 0.0f, "NEXT", &HudScript::onNextPressed, result.WinButtons),
+             button_color);
         result.RetryButton = &result_button("RetryButton", won, 200.0f, "RETRY", &HudScript::onRetryPressed,
                                             result.WinButtons);
         result.MenuButton = hud_->MenuBtn;

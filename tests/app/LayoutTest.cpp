@@ -103,7 +103,8 @@ public:
 
     void enter_level(Mode mode, int level) {
         app::LevelEntry entry{mode, level};
-        for (int frame = 0; frame < 120 && engine.active_scene() != content::gameplay_scene_for(mode); ++frame) {
+        for (int frame = 0; frame < 120 && engine.active_scene() != content::gameplay_scene_for(mode);
+             ++frame) {
             engine.run_frames(1);
             entry.after_frame(engine);
         }
@@ -166,8 +167,8 @@ std::string faults(Game& game, const engine::SceneObject* among = nullptr) {
     const std::vector<Box> boxes = game.shown();
     if (boxes.empty()) return "nothing is shown";
     for (const Box& box : boxes) {
-        const bool within = box.min.x >= -half.x - 0.5f && box.max.x <= half.x + 0.5f && box.min.y >= -half.y - 0.5f &&
-                            box.max.y <= half.y + 0.5f;
+        const bool within = box.min.x >= -half.x - 0.5f && box.max.x <= half.x + 0.5f &&
+                            box.min.y >= -half.y - 0.5f && box.max.y <= half.y + 0.5f;
         if (!within && box.overlaps(safe)) found << box.name << " is cut by the window's edge\n";
     }
     for (std::size_t i = 0; i < boxes.size(); ++i)
