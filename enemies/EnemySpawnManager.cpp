@@ -3,19 +3,22 @@
 #include <algorithm>
 
 #include "core/Constants.h"
+#include "core/HintDesc.h"
 #include "core/PreferenceManager.h"
 #include "enemies/AIController.h"
 #include "enemies/Civilian.h"
 #include "enemies/EnemyPetrol.h"
 #include "enemies/KillBonusManager.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text3D.h"
-#include "hud/HudScript.h"
 #include "player/CameraFollow.h"
 #include "player/HealthController.h"
+#include "player/LevelHud.h"
 #include "player/WeaponCollisionCheck.h"
 
 namespace hg {
@@ -81,7 +84,7 @@ void EnemySpawnManager::awake() {
 void EnemySpawnManager::start() {
     if (!HUDscript)
         if (auto* found = engine().find_with_tag(Constants::T_HUD))
-            HUDscript.reset(found->get_component<HudScript>());
+            HUDscript.reset(found->get_component<LevelHud>());
     if (isDevMode) {
         Constants::Selected_Level = selectedLevel;
         Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
@@ -94,23 +97,6 @@ void EnemySpawnManager::start() {
         set_shown(wife, false);
         start_routine(std::string_view{"Survival"});
     }
-}
-
-void EnemySpawnManager::reset_level_flags() {
-    Constants::ColorChangedVariable = true;
-    Constants::InDoorCollider = false;
-    Constants::NoOfTimeBombs = 0;
-    Constants::NoOfGasCylinders = 0;
-    Constants::CardEquiped = false;
-    Constants::TimeBombUsed = false;
-    Constants::WeaponEquippedLevel = false;
-    Constants::CCTVFirstLevel = false;
-    Constants::ComputerRoomLevel = false;
-    Constants::isGernadeLevel = false;
-    Constants::isGasCylinderLevel = false;
-    Constants::DoorOpened = true;
-    Constants::ComputerRoomReached = true;
-    Constants::FirstLaserLevel = false;
 }
 
 void EnemySpawnManager::EnableEnemies() {
@@ -345,11 +331,16 @@ void EnemySpawnManager::place_pooled_objects() {
 
 // A hint spot stays hidden here; the hint sequence shows it when its turn comes.
 void EnemySpawnManager::place_hint_spots() {
-    serve_pool("PopUpDes", PopUpDes, def->PopUpDes, [](HintSpot& slot, const HintDesc& entry) {
-        slot.IsAcTive = true;
-        slot.hint = entry;
-        if (auto* spot = slot.spot.get()) entry.marker.place(*spot);
-    });
+    serve_pool("PopUpDes", PopUpDes, def->PopUpDes,
+               [](const engine::Ref<HintDesc>& slot, const LevelSpawnDef::HintSpot& entry) {
+                   auto* hint = slot.get();
+                   if (!hint) return;
+                   hint->IsAcTive = true;
+                   hint->desc = entry.desc;
+                   hint->ShoutIconHint = entry.ShoutIconHint;
+                   hint->CameraTutorialHint = entry.CameraTutorialHint;
+                   entry.marker.place(hint->object());
+               });
 }
 
 void EnemySpawnManager::place_cameras() {

@@ -17,18 +17,12 @@ class Text3D;
 
 namespace hg {
 
-class HudScript;
+struct HintDesc;
+class LevelHud;
 
 // Fills the gameplay scene from its level definition and runs the survival waves.
 class EnemySpawnManager : public engine::Component {
 public:
-    // A hint spot of the scene and what the definition tells it to show.
-    struct HintSpot {
-        engine::Ref<engine::SceneObject> spot;
-        HintDesc hint;
-        bool IsAcTive = false;
-    };
-
     static constexpr double wave_interval = 2.0;
     static constexpr double revive_restart_delay = 10.0;
     static constexpr int hit_damage_cycle = 5;
@@ -38,11 +32,11 @@ public:
     static constexpr float side_camera_distance = 4.0f;
 
     engine::Ref<engine::SceneObject> playerObject;
-    std::vector<HintSpot> PopUpDes;
+    std::vector<engine::Ref<HintDesc>> PopUpDes;
     std::vector<const engine::Template*> enemyPrefabs;
     std::vector<const engine::Template*> enemyPrefabs_RiotMode;
     bool survival_mode_started = false;
-    engine::Ref<HudScript> HUDscript;
+    engine::Ref<LevelHud> HUDscript;
     std::optional<LevelSpawnDef> def;
     engine::Ref<engine::SceneObject> wife;
     engine::Ref<engine::SceneObject> GirlFriend;
@@ -80,7 +74,6 @@ public:
     void start() override;
 
 private:
-    void reset_level_flags();
     engine::Routine escape_and_riot_levels();
     engine::Routine survival();
     bool load_definition(Constants::GAME_MODE mode);

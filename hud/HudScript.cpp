@@ -6,17 +6,19 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
 #include "enemies/AIController.h"
-#include "enemies/Bonus.h"
 #include "enemies/EnemyPetrol.h"
 #include "enemies/EnemySpawnManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -25,10 +27,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
+#include "hud/FirstLevelLesson.h"
 #include "hud/ReviveCollisionCheck.h"
 #include "hud/SavePosition.h"
 #include "menus/EnergyManagerNew.h"
+#include "player/Bonus.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
 #include "services/QelPlumoHandler.h"
@@ -476,7 +479,8 @@ void HudScript::show_level_end_ad() {
 
 void HudScript::lvlComplete(bool /*isescapelevel*/) {
     if (Constants::Selected_Level == 1)
-        engine::log::info("the expert-mode tutorial's level-complete enemy is not built yet");
+        if (auto* lesson = engine().find_object_of_type<FirstLevelLesson>())
+            lesson->enableLevelCompleteEnemy();
     schedule("DisableAllEnemies", disable_enemies_delay);
     end_level_effects(playerWin.get());
     pay_level_reward();

@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "player/HealthController.h"
 
 namespace hg {

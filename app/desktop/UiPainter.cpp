@@ -14,11 +14,13 @@
 #include "engine/Engine.h"
 #include "engine/ScreenFade.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
+#include "engine/ui/Ui.h"
 
 namespace hg::app::desktop {
 
@@ -182,8 +184,10 @@ void draw_image(ImDrawList& list, const engine::Image& image, const Rect& rect) 
     } else if (image.sprite == "groove") {
         draw_groove(list, rect, look);
     } else {
+        // Other pictures are rounded shapes of their colour; a plain rectangle has square corners.
+        const float rounding = image.sprite.empty() ? 0.0f : std::min(rect.size().x, rect.size().y) * 0.18f;
         const glm::vec2 max{rect.min.x + rect.size().x * fill, rect.max.y};
-        list.AddRectFilled(im(rect.min), im(max), colour(look));
+        list.AddRectFilled(im(rect.min), im(max), colour(look), rounding);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/scenes/Lessons.h"
 #include "content/scenes/Prison.h"
 #include "content/scenes/SceneServices.h"
 #include "content/templates/Bystanders.h"
@@ -21,6 +22,7 @@
 #include "enemies/KillBonusManager.h"
 #include "enemies/PoliceManRun.h"
 #include "engine/AudioSource.h"
+#include "engine/Scenes.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -238,6 +240,7 @@ GameplayParts build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     wire_level_pieces(engine, parts);
     add_hud_sounds(engine, *parts.hud);
     add_player_script(engine, parts);
+    add_hints_and_bribe(engine, *parts.hud, *parts.inmate, *parts.spawner);
     return parts;
 }
 
@@ -253,11 +256,13 @@ void build_hint_mode_scene(engine::Engine& engine) {
     const GameplayParts parts = build_gameplay(engine, riot_prison_start);
     add_police_squad(engine, *parts.spawner);
     add_hidden_bat_models(engine, *parts.inmate);
+    add_riot_lessons(engine, *parts.hud, *parts.inmate, *parts.spawner);
 }
 
 void build_office_environment_scene(engine::Engine& engine) {
     build_office_prison(engine);
-    build_gameplay(engine, office_prison_start);
+    const GameplayParts parts = build_gameplay(engine, office_prison_start);
+    add_escape_lessons(engine, *parts.hud, *parts.spawner);
 }
 
 void register_gameplay_scenes(engine::SceneRegistry& scenes) {

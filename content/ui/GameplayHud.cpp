@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "content/ui/LessonHud.h"
 #include "content/ui/WidgetBuilder.h"
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/Constants.h"
 #include "core/ControlGameState.h"
 #include "core/LevelObjective.h"
@@ -14,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/HeldItems.h"
 #include "hud/HudScript.h"
 #include "hud/LevelWinFail.h"
@@ -84,6 +85,7 @@ public:
         rate_us_panel(root);
         result_panel(root);
         covers(root);
+        add_lesson_hud(engine_, root);
         return root;
     }
 

@@ -15,15 +15,18 @@
 #include "core/Constants.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "hud/HudScript.h"
 #include "menus/LevelButtonController.h"
 #include "player/Radar.h"
 #include "tests/support/FakeAdvertService.h"
+#include "tutorials/HandPointer.h"
 
 namespace hg {
 namespace {
@@ -34,6 +37,7 @@ struct Box {
     std::string name;
     const engine::SceneObject* object = nullptr;
     glm::vec2 min{0.0f}, max{0.0f};
+    bool lies_on_others = false;  // drawn over the others on purpose; it still keeps inside the window
 
     bool overlaps(const Box& other) const {
         // Touching edges is not overlapping; half a unit absorbs rounding.
@@ -52,6 +56,13 @@ bool visible(const engine::Widget& widget) {
         return text->text.find_first_not_of(' ') != std::string::npos;
     // A button drawn by its picture is that picture.
     return !widget.object().get_component<engine::Image>();
+}
+
+// A lesson's hand points at a control and lies on it by design.
+bool part_of_a_lesson_hand(const engine::Widget& widget) {
+    for (const engine::SceneObject* node = &widget.object(); node; node = node->parent())
+        if (node->get_component<HandPointer>()) return true;
+    return false;
 }
 
 bool covers_the_window(const engine::Widget& widget) {
@@ -135,7 +146,7 @@ public:
                 continue;
             }
             boxes.push_back({path_of(widget->object()), &widget->object(), widget->center() - half,
-                             widget->center() + half});
+                             widget->center() + half, part_of_a_lesson_hand(*widget)});
         }
         if (const Radar* radar = engine.find_object_of_type<Radar>(); radar && radar->player) {
             const engine::GuiRect area = radar->placed_area();
@@ -175,6 +186,7 @@ std::string faults(Game& game, const engine::SceneObject* among = nullptr) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const Box &a = boxes[i], &b = boxes[j];
             if (among && (!inside(*a.object, among) || !inside(*b.object, among))) continue;
+            if (a.lies_on_others || b.lies_on_others) continue;
             if (inside(*a.object, b.object) || inside(*b.object, a.object)) continue;
             if (a.overlaps(b) && a.overlaps(safe) && b.overlaps(safe))
                 found << a.name << " overlaps " << b.name << "\n";
