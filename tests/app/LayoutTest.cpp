@@ -3,19 +3,12 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/LevelRun.h"
-#include "content/scenes/GameScenes.h"
-#include "content/scenes/GameplayScene.h"
-#include "core/BgMusic.h"
 #include "core/Constants.h"
-#include "core/SoundManager.h"
 #include "engine/Engine.h"
-#include "engine/Scenes.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,9 +16,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "hud/HudScript.h"
-#include "menus/LevelButtonController.h"
 #include "player/Radar.h"
-#include "tests/support/FakeAdvertService.h"
+#include "tests/app/PlayedGame.h"
 #include "tutorials/HandPointer.h"
 
 namespace hg {
@@ -83,43 +75,12 @@ std::string path_of(const engine::SceneObject& object) {
     return path;
 }
 
-// A run of the game as a player starts it, in a window of the given size.
-class Game {
+// A run of the game as a player starts it, with the advert question answered once, in a
+// window of the size a case asks for.
+class Game : public testing::Game {
 public:
     Game() {
-        auto fake = std::make_unique<testing::FakeAdvertService>(engine);
-        engine.set_adverts(std::move(fake));
-        content::register_game_scenes(engine.scenes());
-        engine.open_first_scene(engine.scenes().first());
-        engine.run_for(0.5);
-        // A fresh installation asks about adverts first; a player answers once.
         if (engine.find("ConsentAcceptButton")) click("ConsentAcceptButton", 0.5);
-    }
-    ~Game() {
-        Constants::SelectedGameMode = Mode::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::isFirstGameLaunch = true;
-        Constants::canClick = true;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::isDoorOpen = false;
-        Constants::isGameOver = false;
-        Constants::EnemiesCountFiringTutorial = 6;
-        LevelButtonController::MaxUnlockedLevel = 1;
-        SoundManager::INSTANCE.reset(nullptr);
-        BgMusic::objectCounts = 0;
-    }
-
-    void enter_level(Mode mode, int level) {
-        app::LevelEntry entry{mode, level};
-        for (int frame = 0; frame < 120 && engine.active_scene() != content::gameplay_scene_for(mode);
-             ++frame) {
-            engine.run_frames(1);
-            entry.after_frame(engine);
-        }
-        engine.run_frames(3);
     }
 
     void click(const char* name, double settle = 1.5) {
@@ -156,8 +117,6 @@ public:
         }
         return boxes;
     }
-
-    engine::Engine engine{{.seed = 7}};
 };
 
 struct Window {
