@@ -14,6 +14,7 @@
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonsInitializer.h"
 #include "menus/OfferPanel.h"
+#include "menus/StoreView.h"
 #include "player/Controller3DExample1.h"
 #include "services/LeaderboardView.h"
 #include "services/PlayServicesManager.h"
@@ -31,7 +32,6 @@ constexpr float full_energy = 10.0f;
 constexpr int experience_bar_levels = 10;
 constexpr float store_button_turned = 90.0f;
 constexpr float door_open_angle = -70.0f;
-constexpr float item_overlay_away_x = -1000.0f;
 
 bool rate_us_offered_at(int level) { return level == 2 || level == 5; }
 
@@ -59,15 +59,7 @@ void MainMenu::set_up() {
     }
     start_routine(energy_bar_refresh());
     PreferenceManager::setLevelUnlocked(1);
-    PreferenceManager::setitemBought(Constants::StoreItem::Item1);
-    PreferenceManager::setCharBought(Constants::StoreItem::Item1);
-    PreferenceManager::setClothBought(Constants::StoreItem::Item1);
-    if (PreferenceManager::getItemEquipped() == 0)
-        PreferenceManager::setItemEquipped(Constants::StoreItem::Item1);
-    if (PreferenceManager::getCharEquipped() == 0)
-        PreferenceManager::setCharEquipped(Constants::StoreItem::Item1);
-    if (PreferenceManager::getClothEquipped() == 0)
-        PreferenceManager::setClothEquipped(Constants::StoreItem::Item1);
+    PreferenceManager::own_first_items();
     Constants::level = PreferenceManager::getXP_LEVEL();
     if (auto* button = StoreButton.get())
         engine().tweens().rotate_local_x(*button, 0.0f, 2.0f).ease(engine::Ease::OutBounce);
@@ -132,7 +124,7 @@ void MainMenu::onStorePressed() {
     set_active(SetButton, false);
     show_start_view(false);
     move(StoreScreen, 0);
-    engine::log::info("the store's weapons and upgrades are not built yet");
+    if (auto* store = StorePrefab ? StorePrefab->get_component<StoreView>() : nullptr) store->open();
 }
 
 void MainMenu::OnBackButtonPressed() {
@@ -144,7 +136,7 @@ void MainMenu::OnBackButtonPressed() {
             break;
         case View::STORE:
             if (auto* preview = player ? player->get_component<Controller3DExample1>() : nullptr)
-                preview->refreshWeapon();
+                preview->show_equipped();
             move(BackButton, 1);
             set_active(SetButton, true);
             currentView = View::START;
@@ -155,7 +147,7 @@ void MainMenu::OnBackButtonPressed() {
             move(StoreScreen, 1);
             start_routine(preview_attack());
             if (auto* overlay = WeaponLockingItem.get())
-                engine().tweens().move_local_x(*overlay, item_overlay_away_x, 0.25f);
+                engine().tweens().move_local_x(*overlay, StoreView::locked_item_away_x, 0.25f);
             break;
         case View::LEVELS:
             currentView = View::MODES;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "hud/AnimateTweenUsingPositionArray.h"
+#include "menus/LevelUnlock.h"
 
 namespace hg {
 
@@ -21,6 +24,9 @@ public:
     engine::Ref<engine::SceneObject> survLock, survUnlock;
     static inline bool isLockMode2 = false;
     engine::Ref<engine::Text> coinCurrency;
+    // The dialog that greets the bought episode, and the line that says why it was not bought.
+    engine::Ref<LevelUnlock> unlock_dialog;
+    engine::Ref<engine::Text> notice;
 
     void start() override;
     void update() override;
@@ -34,6 +40,7 @@ public:
 
 private:
     bool pass_input_gate();
+    void say(std::string words);
     void open_riot_levels(const engine::Ref<AnimateTweenUsingPositionArray>& screen);
     void show_levels_view();
     static void cap_stored_level(int (*read)(), void (*write)(int));

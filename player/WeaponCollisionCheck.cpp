@@ -54,7 +54,7 @@ void WeaponCollisionCheck::hit(engine::SceneObject& touched, const glm::vec3& po
     if (!health) return;
     if (isPlayer) {
         spill_blood(point);
-        health->getHitWithDamage(melee_damage, melee_death_type);
+        health->getHitWithDamage(store_damage > 0.0f ? store_damage : melee_damage, melee_death_type);
     } else if (touched.compare_tag(Constants::BRASK_TAG_PLAYER)) {
         if (!enemyAttack) return;
         spill_blood(point);

@@ -28,6 +28,9 @@ public:
     bool enemyAttack = false;
     bool isDownAnnim = false;
     engine::Ref<engine::Animator> inamteAnim;
+    // What a blow of the inmate's store weapon lands; 0 for the fixed melee amount of every
+    // other weapon. `hitDamage` stays the nominal value other components adjust.
+    float store_damage = 0.0f;
 
     void enableCollider();
     void disableCollider();

@@ -45,10 +45,6 @@ constexpr std::size_t police_prefab = 1;
 constexpr float police_health = 20.0f;
 constexpr float police_chase_range = 60.0f;
 const glm::vec3 police_spacing{1.2f, 0.0f, 0.0f};
-// A bat held in the right hand, pointing forward, relative to the hand weapon's reach.
-const glm::vec3 bat_in_hand{0.3f, -0.1f, -0.15f};
-const glm::vec3 bat_size{0.07f, 0.07f, 0.8f};
-const glm::vec4 bat_color{0.55f, 0.36f, 0.18f, 1.0f};
 
 // The objects of a gameplay scene that the level's pieces are wired to.
 struct GameplayParts {
@@ -210,16 +206,13 @@ void add_police_squad(engine::Engine& engine, EnemySpawnManager& spawner) {
     }
 }
 
-// The riot inmate's weapon shows, at full strength, once he has first picked up the bat.
-void add_hidden_bat_models(engine::Engine& engine, engine::SceneObject& inmate) {
-    for (const auto& weapon : inmate.get_component<Controller3DExample>()->weapons) {
-        auto& model = engine.create_object("BatModel", &weapon->object());
-        model.transform().local_position = bat_in_hand;
-        auto& look = model.add_component<engine::MeshRenderer>();
-        look.size = bat_size;
-        look.color = bat_color;
-        model.add_component<riotModeWeaponHiding>();
-    }
+// The riot inmate's bat (the first store weapon) stays hidden until he first picks it up;
+// weapons bought in the store are in his hand from the start.
+void hide_the_bat_until_found(engine::SceneObject& inmate) {
+    const auto& weapons = inmate.get_component<Controller3DExample>()->weapons;
+    if (weapons.empty()) return;
+    if (auto* bat = weapons.front()->object().find_child("BatModel"))
+        bat->add_component<riotModeWeaponHiding>();
 }
 
 GameplayParts build_gameplay(engine::Engine& engine, const glm::vec3& start) {
@@ -252,7 +245,7 @@ void build_hint_mode_scene(engine::Engine& engine) {
     add_cell_prisoners(engine);
     const GameplayParts parts = build_gameplay(engine, riot_prison_start);
     add_police_squad(engine, *parts.spawner);
-    add_hidden_bat_models(engine, *parts.inmate);
+    hide_the_bat_until_found(*parts.inmate);
 }
 
 void build_office_environment_scene(engine::Engine& engine) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ui/ServiceLayout.h"
+#include "content/ui/StoreLayout.h"
 #include "content/ui/WidgetBuilder.h"
 #include "core/AudioManager.h"
 #include "core/Constants.h"
@@ -20,14 +21,20 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 #include "hud/AnimateTweenUsingPositionArray.h"
+#include "menus/AnimateModesDialog.h"
 #include "menus/EnergyBar.h"
 #include "menus/LevelButtonController.h"
 #include "menus/LevelButtonControllerEpisodeTwo.h"
 #include "menus/LevelButtonsInitializer.h"
+#include "menus/LevelUnlock.h"
 #include "menus/MainMenu.h"
+#include "menus/ModeIni.h"
 #include "menus/ModeSelection.h"
 #include "menus/OfferPanel.h"
+#include "menus/ScaleTransition.h"
 #include "menus/SettingSwitch.h"
+#include "menus/Survivalunlocked.h"
+#include "menus/UnlockAllLevels.h"
 #include "services/RateUsScript.h"
 
 namespace hg::content {
@@ -42,11 +49,14 @@ const glm::vec4 bar_color{0.08f, 0.09f, 0.12f, 0.85f};
 const glm::vec4 button_color{0.85f, 0.3f, 0.2f, 0.95f};
 const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
 const glm::vec4 locked_color{0.3f, 0.3f, 0.32f, 0.95f};
+const glm::vec4 caption_color{0.75f, 0.78f, 0.85f, 1.0f};
 const glm::vec4 backdrop_color{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 slider_color{0.2f, 0.22f, 0.28f, 1.0f};
 const glm::vec2 button_size{200.0f, 70.0f};
 const glm::vec2 tile_size{150.0f, 110.0f};
+const glm::vec2 mission11_size{380.0f, 50.0f};
 constexpr int levels_per_screen = 10;
+constexpr int after_last_riot_level = 21;
 constexpr int coins = Constants::WEAPON_PURCHASE_CURRENCY_GOLD;
 constexpr int cash = Constants::WEAPON_PURCHASE_CURRENCY_CASH;
 
@@ -92,7 +102,8 @@ public:
         mode_screen(root);
         riot_level_screen(root);
         episode2_level_screen(root);
-        store_screen(root);
+        build_store_screen(engine_, root, menu_);
+        episode2_unlock_dialog(root);
         back_button(root);
         small_panels(root);
         energy_panel(root);
@@ -183,10 +194,12 @@ private:
 
     void top_bar(engine::SceneObject& root) {
         auto& bar = image("TopBar", root, {0.0f, 310.0f}, {1000.0f, 70.0f}, bar_color).object();
-        menu_.coinCurrency = &text("CoinText", bar, {-400.0f, 0.0f}, "0");
+        menu_.coinCurrency = &text("CoinText", bar, {-400.0f, 8.0f}, "0");
         menu_.coinCurrency->size = {160.0f, 40.0f};
-        menu_.cashCurrency = &text("CashText", bar, {-220.0f, 0.0f}, "0");
+        text("CoinCaption", bar, {-400.0f, -20.0f}, "COINS", 15.0f).color = caption_color;
+        menu_.cashCurrency = &text("CashText", bar, {-220.0f, 8.0f}, "0");
         menu_.cashCurrency->size = {160.0f, 40.0f};
+        text("CashCaption", bar, {-220.0f, -20.0f}, "CASH", 15.0f).color = caption_color;
         auto& energy = menu_button("EnergyButton", bar, {40.0f, 0.0f}, "", &MainMenu::OnEnergyPressed,
                                    {240.0f, 50.0f}, locked_color);
         auto& fill = image("EnergyFill", energy, {0.0f, 0.0f}, {230.0f, 40.0f}, {0.3f, 0.85f, 0.4f, 1.0f});
@@ -197,6 +210,7 @@ private:
         menu_.mEnergyBar = &energy_bar;
         menu_.energyTimeTopBar = &text("EnergyTimeTopBar", bar, {240.0f, 0.0f}, " ", 20.0f);
         menu_.energyTimeTopBar->size = {160.0f, 40.0f};
+        text("LevelCaption", bar, {345.0f, 12.0f}, "LEVEL", 15.0f).color = caption_color;
         menu_.levelNumber = &text("LevelNumberText", bar, {400.0f, 12.0f}, "1", 22.0f);
         menu_.levelNumber->size = {120.0f, 30.0f};
         menu_.levelBar =
@@ -216,24 +230,108 @@ private:
         auto& content = node("ModeContent", panel, {0.0f, 0.0f});
         content.set_active(false);
         menu_.ModeObj = &content;
-        mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes,
-                    &ModeSelection::OnRiotPressed);
+        auto& riot = mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes,
+                                 &ModeSelection::OnRiotPressed);
+        level_reached_label(riot, true);
         auto& episode2_locked = mode_button("Episode2UnlockButton", content, {0.0f, 40.0f},
                                             "EPISODE 2: 50 COINS", modes, &ModeSelection::UnlockMode2);
         episode2_locked.get_component<engine::Image>()->color = locked_color;
         modes.episode2Locked = &episode2_locked;
         auto& episode2 = mode_button("Episode2ModeButton", content, {0.0f, 40.0f}, "EPISODE 2", modes,
                                      &ModeSelection::OnEpisode2Pressed);
+        episode2_label_ = &level_reached_label(episode2, false);
         episode2.set_active(false);
         modes.episode2Unlocked = &episode2;
+        Survivalunlocked& survival = survival_panel(content, modes);
+        modes.notice = &text("ModeNotice", panel, {0.0f, -190.0f}, " ", 20.0f);
+        modes.notice->size = {860.0f, 32.0f};
+        survival_announcement(content, survival);
+    }
+
+    ModeIni& level_reached_label(engine::SceneObject& mode_button, bool first_episode) {
+        auto& progress = mode_button.add_component<ModeIni>();
+        progress.IsFirstEpisode = first_episode;
+        text("LevelCaption", mode_button, {-28.0f, -55.0f}, "LEVEL", 20.0f).size = {90.0f, 30.0f};
+        progress.Levelvalue = &text("LevelValue", mode_button, {38.0f, -55.0f}, " ", 20.0f);
+        progress.Levelvalue->size = {50.0f, 30.0f};
+        return progress;
+    }
+
+    // The survival button with the best and the last run under it, in kills.
+    Survivalunlocked& survival_panel(engine::SceneObject& content, ModeSelection& modes) {
+        auto& holder = node("SurvivalPanel", content, {260.0f, 40.0f});
+        auto& scores = holder.add_component<Survivalunlocked>();
         auto& survival_locked =
-            image("SurvivalLocked", content, {260.0f, 40.0f}, button_size, locked_color).object();
+            image("SurvivalLocked", holder, {0.0f, 0.0f}, button_size, locked_color).object();
         text("Caption", survival_locked, {0.0f, 0.0f}, "SURVIVAL: WIN RIOT 5", 20.0f).size = button_size;
         modes.survLock = &survival_locked;
-        auto& survival = mode_button("SurvivalModeButton", content, {260.0f, 40.0f}, "SURVIVAL", modes,
+        scores.locked = &survival_locked;
+        auto& survival = mode_button("SurvivalModeButton", holder, {0.0f, 0.0f}, "SURVIVAL", modes,
                                      &ModeSelection::OnSurvivalPressed);
         survival.set_active(false);
         modes.survUnlock = &survival;
+        scores.unlocked = &survival;
+        text("BestCaption", survival, {-62.0f, -55.0f}, "BEST", 20.0f).size = {60.0f, 30.0f};
+        scores.survmax = &text("BestValue", survival, {-18.0f, -55.0f}, "0", 20.0f);
+        scores.survmax->size = {40.0f, 30.0f};
+        text("LastCaption", survival, {28.0f, -55.0f}, "LAST", 20.0f).size = {60.0f, 30.0f};
+        scores.survLast = &text("LastValue", survival, {72.0f, -55.0f}, "0", 20.0f);
+        scores.survLast->size = {40.0f, 30.0f};
+        return scores;
+    }
+
+    // Pops up once, the first time the modes open after riot level 6, and points at survival.
+    void survival_announcement(engine::SceneObject& content, Survivalunlocked& survival) {
+        auto& dialog = node("ModesDialog", content, {0.0f, -115.0f});
+        auto& announcement = dialog.add_component<AnimateModesDialog>();
+        auto& banner = image("SurvivalBanner", dialog, {0.0f, 0.0f}, {560.0f, 56.0f}, calm_button_color);
+        banner.raycast_target = false;
+        banner.transform().local_scale = glm::vec3{0.0f};
+        text("Caption", banner.object(), {0.0f, 0.0f}, "SURVIVAL IS OPEN: HOW LONG CAN YOU LAST?", 22.0f)
+            .size = {560.0f, 56.0f};
+        auto& transition = banner.object().add_component<ScaleTransition>();
+        transition.set_enabled(false);
+        Survivalunlocked* pulsed = &survival;
+        transition.finished = [pulsed] { pulsed->Tweena(); };
+        announcement.modeTransition = &transition;
+    }
+
+    // Greets episode 2 as it is bought: ten padlocks open, and CONTINUE points at its button.
+    void episode2_unlock_dialog(engine::SceneObject& root) {
+        auto& dialog =
+            image("Episode2UnlockDialog", root, {LevelUnlock::away_x, 0.0f}, {760.0f, 400.0f}, panel_color)
+                .object();
+        auto& unlock = dialog.add_component<LevelUnlock>();
+        unlock.unlockDialog = &dialog;
+        modes_->unlock_dialog = &unlock;
+        text("UnlockTitle", dialog, {0.0f, 150.0f}, "EPISODE 2 IS OPEN", 34.0f);
+        auto& words =
+            text("UnlockText", dialog, {0.0f, 85.0f},
+                 "Ten more levels in the riot block: more smart guards, more guns, less time.", 22.0f);
+        words.size = {720.0f, 60.0f};
+        auto& padlocks = dialog.add_component<UnlockAllLevels>();
+        unlock.padlocks = &padlocks;
+        for (int i = 0; i < levels_per_screen; ++i) {
+            const glm::vec2 at{-306.0f + 68.0f * static_cast<float>(i), 0.0f};
+            const std::string number = std::to_string(11 + i);
+            for (bool open : {false, true}) {
+                auto& look = image((open ? "Open" : "Locked") + number, dialog, at, {58.0f, 58.0f},
+                                   open ? glm::vec4{0.3f, 0.75f, 0.35f, 0.95f} : locked_color);
+                text("Caption", look.object(), {0.0f, 0.0f}, number, 22.0f).size = {58.0f, 58.0f};
+                look.object().set_active(!open);
+                (open ? padlocks.LevelUnlockLockedButtons : padlocks.LevelLockedButtons)
+                    .emplace_back(&look.object());
+            }
+        }
+        LevelUnlock* dialog_shown = &unlock;
+        ModeIni* episode2 = episode2_label_;
+        button(
+            "UnlockContinueButton", dialog, {0.0f, -130.0f}, "CONTINUE",
+            [dialog_shown, episode2] {
+                dialog_shown->onContinuedPressed();
+                episode2->Tweena();
+            },
+            button_size);
     }
 
     // Level tiles are named with their number; the pressable look is the unlocked one.
@@ -280,12 +378,22 @@ private:
         text("Episode2Title", panel, {0.0f, 190.0f}, "RIOT EPISODE 2", 34.0f);
         for (int i = 0; i < levels_per_screen; ++i)
             level_tile<LevelButtonControllerEpisodeTwo>(panel, 11 + i, i, "Episode2Level");
+        mission11_tile(panel);
     }
 
-    void store_screen(engine::SceneObject& root) {
-        auto& mover = sliding_panel("StoreScreen", root, right_of_screen);
-        menu_.StoreScreen = &mover;
-        menu_.StorePrefab = &text("StoreTitle", mover.object(), {0.0f, 190.0f}, "STORE", 34.0f).object();
+    // Once every riot level is won, the next mission offers survival instead.
+    void mission11_tile(engine::SceneObject& screen) {
+        auto& tile = node(std::to_string(after_last_riot_level), screen, {0.0f, -190.0f});
+        auto& controller = tile.add_component<LevelButtonController>();
+        controller.level = after_last_riot_level;
+        controller.menu = &menu_;
+        LevelButtonController* pressed = &controller;
+        controller.activeState = &button(
+            "Mission11Button", tile, {0.0f, 0.0f}, "ALL 20 WON: WHAT NEXT?",
+            [pressed] { pressed->OnMission11ButtonPressed(); }, mission11_size, calm_button_color);
+        auto& locked = image("Mission11Locked", tile, {0.0f, 0.0f}, mission11_size, locked_color);
+        text("Caption", locked.object(), {0.0f, 0.0f}, "WIN ALL 20 RIOT LEVELS", 20.0f).size = mission11_size;
+        controller.lockedState = &locked.object();
     }
 
     void back_button(engine::SceneObject& root) {
@@ -325,7 +433,8 @@ private:
 
         auto& mission11 = sliding_panel("Mission11PopUp", root, below_screen, {600.0f, 360.0f});
         menu_.Level11PopUp = &mission11;
-        text("Mission11Title", mission11.object(), {0.0f, 100.0f}, "Play survival instead?", 30.0f);
+        text("Mission11Title", mission11.object(), {0.0f, 100.0f},
+             "Every riot level is won. Play survival instead?", 26.0f);
         menu_button("Mission11YesButton", mission11.object(), {-120.0f, -100.0f}, "YES",
                     &MainMenu::OnMission11Yes, {160.0f, 60.0f});
         menu_button("Mission11NoButton", mission11.object(), {120.0f, -100.0f}, "NO",
@@ -433,6 +542,7 @@ private:
     MainMenu& menu_;
     engine::AudioSource& music_;
     ModeSelection* modes_ = nullptr;
+    ModeIni* episode2_label_ = nullptr;
 };
 
 }  // namespace
