@@ -78,7 +78,7 @@ TEST_F(LevelOutcomeTest, ALostLevelPaysNoXpAndAReplayedLevelIsReportedAgain) {
     EXPECT_TRUE(watch.poll(engine)) << "the replay's end";
 }
 
-// The autopilot wins every riot level of the first episode through the controls.
+// The autopilot wins every riot level of both episodes through the controls.
 class RiotLevelRun : public ::testing::TestWithParam<int> {
 protected:
     ~RiotLevelRun() override {
@@ -100,6 +100,7 @@ TEST_P(RiotLevelRun, TheAutopilotWinsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstEpisode, RiotLevelRun, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(SecondEpisode, RiotLevelRun, ::testing::Range(11, 21));
 
 // A level played in this process from the game's own start, as `--mode` runs it.
 class LevelPlay : public ::testing::Test {
