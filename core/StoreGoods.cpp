@@ -78,7 +78,8 @@ const StoreGood* StoreGoods::find(StoreGood::Kind kind, int number) const {
     return &tab[static_cast<std::size_t>(number - 1)];
 }
 
-std::optional<StoreGoods> StoreGoods::from_asset(const nlohmann::json& root, engine::AssetProblems& problems) {
+std::optional<StoreGoods> StoreGoods::from_asset(const nlohmann::json& root,
+                                                 engine::AssetProblems& problems) {
     return engine::AssetReader::read_asset<StoreGoods>(root, problems);
 }
 
@@ -109,7 +110,8 @@ void StoreGoods::complete_tab(engine::AssetReader& reader, std::string_view fiel
 
 std::optional<StoreGoods> StoreGoods::load(const engine::Assets& assets) {
     auto goods = assets.load<StoreGoods>(path);
-    if (!goods) engine::log::error("the store has no goods: {} is missing or broken", assets.file_of(path).string());
+    if (!goods)
+        engine::log::error("the store has no goods: {} is missing or broken", assets.file_of(path).string());
     return goods;
 }
 

@@ -14,7 +14,8 @@ void AnimateModesDialog::awake() {
 }
 
 void AnimateModesDialog::on_enable() {
-    if (PreferenceManager::getRiotLevel() > announced_after_riot_level && PreferenceManager::transition() == 0) {
+    if (PreferenceManager::getRiotLevel() > announced_after_riot_level &&
+        PreferenceManager::transition() == 0) {
         if (auto* transition = modeTransition.get()) transition->set_enabled(true);
         PreferenceManager::set_transition(1);
     }

@@ -17,13 +17,28 @@ void LevelUnlock::awake() {
 }
 
 void LevelUnlock::show() {
+    shown_ = true;
     if (auto* locks = padlocks.get()) locks->LockAllLevels();
     if (auto* dialog = unlockDialog.get()) engine().tweens().move_local_x(*dialog, 0.0f, slide_seconds);
     schedule("OpenPadlocks", padlocks_open_after);
 }
 
 void LevelUnlock::onContinuedPressed() {
+    shown_ = false;
     if (auto* dialog = unlockDialog.get()) engine().tweens().move_local_x(*dialog, away_x, slide_seconds);
+}
+
+}  // namespace hg
+
+namespace hg {
+
+bool LevelUnlock::close_open(engine::Engine& engine) {
+    for (auto* dialog : engine.find_objects_of_type<LevelUnlock>(true)) {
+        if (!dialog->is_shown()) continue;
+        dialog->onContinuedPressed();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace hg

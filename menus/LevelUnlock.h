@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "menus/UnlockAllLevels.h"
 
@@ -19,6 +20,13 @@ public:
     void awake() override;
     void show();
     void onContinuedPressed();
+    bool is_shown() const { return shown_; }
+
+    // Sends away a dialog that is up (the back key's first duty); false when none is.
+    static bool close_open(engine::Engine& engine);
+
+private:
+    bool shown_ = false;
 };
 
 }  // namespace hg

@@ -13,6 +13,7 @@
 #include "engine/Tweens.h"
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonsInitializer.h"
+#include "menus/LevelUnlock.h"
 #include "menus/OfferPanel.h"
 #include "menus/StoreView.h"
 #include "player/Controller3DExample1.h"
@@ -169,6 +170,11 @@ void MainMenu::OnBackButtonPressed() {
 // Back closes the panel in front of the view before it steps back through the views.
 bool MainMenu::close_front_panel() {
     if (LeaderboardView::close_open(engine())) return true;
+    if (LevelUnlock::close_open(engine())) return true;
+    if (mission11_view_) {
+        OnMission11No();
+        return true;
+    }
     if (offer_view_) {
         close_offer_screen();
         return true;
@@ -277,12 +283,18 @@ void MainMenu::ShowLevelUpScreen(int level) {
 }
 
 void MainMenu::OnMission11ButtonPressed() {
-    if (PreferenceManager::riot_level_direct() > 20) move(Level11PopUp, 0);
+    if (PreferenceManager::riot_level_direct() <= 20) return;
+    mission11_view_ = true;
+    move(Level11PopUp, 0);
 }
 
-void MainMenu::OnMission11No() { move(Level11PopUp, 1); }
+void MainMenu::OnMission11No() {
+    mission11_view_ = false;
+    move(Level11PopUp, 1);
+}
 
 void MainMenu::OnMission11Yes() {
+    mission11_view_ = false;
     move(Level11PopUp, 1);
     OnBackButtonPressed();
     Constants::SelectedGameMode = Constants::GAME_MODE::SURVIVAL;

@@ -142,7 +142,9 @@ StoreView::Purchase StoreView::buy(const StoreGood& good) {
     return Purchase::Bought;
 }
 
-bool StoreView::offered(const StoreGood& good) { return PreferenceManager::getXP_LEVEL() >= good.unlockLevel; }
+bool StoreView::offered(const StoreGood& good) {
+    return PreferenceManager::getXP_LEVEL() >= good.unlockLevel;
+}
 
 int StoreView::balance(const StoreGood& good) {
     return good.paid_in_coins() ? PreferenceManager::getPlayerCoins() : PreferenceManager::getPlayerCash();
@@ -184,9 +186,9 @@ void StoreView::refresh_details() {
         return;
     }
     set_text(itemName, good->info.name);
-    set_text(itemStats, good->kind == Kind::Weapon
-                            ? fmt::format("DAMAGE {}   REACH {:.1f} M", std::lround(good->damage), good->reach)
-                            : " ");
+    set_text(itemStats, good->kind == Kind::Weapon ? fmt::format("DAMAGE {}   REACH {:.1f} M",
+                                                                 std::lround(good->damage), good->reach)
+                                                   : " ");
     const bool owned = owns(*good);
     const bool worn = owned && equipped(good->kind) == good->number;
     set_text(itemPrice, owned ? "OWNED" : "PRICE: " + price_text(*good));
@@ -194,7 +196,8 @@ void StoreView::refresh_details() {
     if (auto* button = actionButton.get()) button->interactable = !worn;
     if (auto* controller = menu.get(); controller && controller->WeaponLockingItem) {
         auto& overlay = *controller->WeaponLockingItem;
-        engine().tweens().move_local_x(overlay, owned ? locked_item_away_x : locked_item_shown_x, overlay_seconds);
+        engine().tweens().move_local_x(overlay, owned ? locked_item_away_x : locked_item_shown_x,
+                                       overlay_seconds);
     }
 }
 

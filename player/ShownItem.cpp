@@ -6,7 +6,8 @@
 
 namespace hg {
 
-void show_only_item(const std::vector<engine::Ref<engine::SceneObject>>& items, int number, std::string_view what) {
+void show_only_item(const std::vector<engine::Ref<engine::SceneObject>>& items, int number,
+                    std::string_view what) {
     const int index = number - 1;
     if (index < 0) return;
     if (static_cast<std::size_t>(index) >= items.size()) {

@@ -67,7 +67,8 @@ const std::array<OutfitLook, StoreGoods::max_looks>& character_looks() {
     static const std::array<OutfitLook, StoreGoods::max_looks> looks{{
         {"NewArrivalLook", {head_of(fair_skin)}},
         {"BoxerLook",
-         {head_of(dark_skin), {Shape::Box, {0.64f, 0.035f, 0.64f}, {0.0f, 0.93f, 0.0f}, {0.85f, 0.1f, 0.1f, 1.0f}}}},
+         {head_of(dark_skin),
+          {Shape::Box, {0.64f, 0.035f, 0.64f}, {0.0f, 0.93f, 0.0f}, {0.85f, 0.1f, 0.1f, 1.0f}}}},
         {"OldTimerLook",
          {head_of(fair_skin),
           {Shape::Box, {0.12f, 0.06f, 0.3f}, {0.3f, 0.91f, -0.05f}, {0.85f, 0.85f, 0.85f, 1.0f}},
@@ -82,7 +83,9 @@ const std::array<OutfitLook, StoreGoods::max_looks>& character_looks() {
 }
 
 Piece torso(glm::vec4 color) { return {Shape::Box, {1.08f, 0.34f, 0.8f}, {0.0f, 0.6f, 0.0f}, color}; }
-Piece stripe(float y) { return {Shape::Box, {1.1f, 0.03f, 0.82f}, {0.0f, y, 0.0f}, {0.08f, 0.08f, 0.08f, 1.0f}}; }
+Piece stripe(float y) {
+    return {Shape::Box, {1.1f, 0.03f, 0.82f}, {0.0f, y, 0.0f}, {0.08f, 0.08f, 0.08f, 1.0f}};
+}
 
 // Shirts and suits: what the inmate wears.
 const std::array<OutfitLook, StoreGoods::max_looks>& clothes_looks() {

@@ -47,16 +47,15 @@ constexpr std::array<const char*, StoreView::tab_count> tab_names{"Weapon", "Cha
 class StoreBuilder : public WidgetBuilder {
 public:
     StoreBuilder(engine::Engine& engine, MainMenu& menu)
-        : WidgetBuilder(engine, {.text_width = 500.0f,
-                                 .font_size = 22.0f,
-                                 .button_size = tab_size,
-                                 .button_color = tab_color}),
+        : WidgetBuilder(
+              engine,
+              {.text_width = 500.0f, .font_size = 22.0f, .button_size = tab_size, .button_color = tab_color}),
           menu_(menu) {}
 
     void build(engine::SceneObject& canvas) {
-        auto& panel = image("StoreScreen", canvas, {store_hidden_at.x, store_hidden_at.y}, store_size,
-                            panel_color)
-                          .object();
+        auto& panel =
+            image("StoreScreen", canvas, {store_hidden_at.x, store_hidden_at.y}, store_size, panel_color)
+                .object();
         auto& mover = panel.add_component<AnimateTweenUsingPositionArray>();
         mover.positionTarget = {store_shown_at, store_hidden_at};
         mover.time = 0.4f;
@@ -66,7 +65,8 @@ public:
         text("StoreTitle", panel, {0.0f, 245.0f}, "STORE", 32.0f);
         auto& store = panel.add_component<StoreView>();
         store.menu = &menu_;
-        if (auto* preview = menu_.player.get()) store.preview = preview->get_component<Controller3DExample1>();
+        if (auto* preview = menu_.player.get())
+            store.preview = preview->get_component<Controller3DExample1>();
         store.tile_color = tile_color;
         store.browsed_color = browsed_color;
         store.tab_color = tab_color;
@@ -93,7 +93,8 @@ private:
         auto& page = node(std::string{tab_names[tab]} + "Page", panel, {0.0f, 0.0f});
         page.set_active(tab == 0);
         store.pages[tab] = &page;
-        for (const StoreGood& good : store.goods.of(kind)) store.tiles[tab].push_back(tile(page, store, good));
+        for (const StoreGood& good : store.goods.of(kind))
+            store.tiles[tab].push_back(tile(page, store, good));
     }
 
     StoreView::Tile tile(engine::SceneObject& page, StoreView& store, const StoreGood& good) {
@@ -112,12 +113,14 @@ private:
         auto& note = text("Note", object, {0.0f, -22.0f}, " ", 15.0f);
         note.size = {tile_size.x, 24.0f};
         note.color = note_color;
-        StoreView::Tile made{object.get_component<engine::Button>(), object.get_component<engine::Image>(), &note};
+        StoreView::Tile made{object.get_component<engine::Button>(), object.get_component<engine::Image>(),
+                             &note};
         if (good.unlockLevel > 1) lock_by_experience(object, *made.button, note, good.unlockLevel);
         return made;
     }
 
-    void lock_by_experience(engine::SceneObject& tile, engine::Button& pressable, engine::Text& note, int level) {
+    void lock_by_experience(engine::SceneObject& tile, engine::Button& pressable, engine::Text& note,
+                            int level) {
         auto& lock = tile.add_component<EpisodeButtonScript>();
         lock.unlockLevel = level;
         lock.button = &pressable;

@@ -162,6 +162,14 @@ TEST_F(LevelPlay, StandingStillOnTheFirstRiotLevelLosesItByTheCountdownTickingIt
     EXPECT_EQ(PreferenceManager::getRiotLevel(), 1) << "a lost level unlocks nothing";
 }
 
+TEST_F(LevelPlay, WinningLevelElevenOpensLevelTwelveOfTheSecondEpisode) {
+    const auto outcome = play(Constants::GAME_MODE::RIOT, 11, true, 400.0);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->starts_with("outcome won at ")) << *outcome;
+    EXPECT_GE(Constants::NumberOfEnemyKilled, 13) << "the level's guards and the police men";
+    EXPECT_EQ(PreferenceManager::episode2_level(), 12);
+}
+
 TEST_F(LevelPlay, ASurvivalRunEndsAtTheFirstDeathWithItsKillsStoredAsTheBestRun) {
     const auto outcome = play(Constants::GAME_MODE::SURVIVAL, 1, true, 600.0);
     ASSERT_TRUE(outcome);

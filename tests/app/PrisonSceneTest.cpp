@@ -241,7 +241,8 @@ TEST(ShippedLevels, NoRiotMissionTextCountsTheGuards) {
             engine.assets().load<LevelSpawnDef>(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
         ASSERT_TRUE(def) << level;
         EXPECT_FALSE(def->levelDescription.empty()) << level;
-        EXPECT_FALSE(std::regex_search(def->levelDescription, counted)) << level << ": " << def->levelDescription;
+        EXPECT_FALSE(std::regex_search(def->levelDescription, counted))
+            << level << ": " << def->levelDescription;
     }
 }
 
