@@ -25,7 +25,8 @@ protected:
 
     engine::Engine& start_game() {
         stop_game();
-        game = std::make_unique<engine::Engine>(engine::EngineConfig{.settings_file = data / "settings.db", .seed = 7});
+        game = std::make_unique<engine::Engine>(
+            engine::EngineConfig{.settings_file = data / "settings.db", .seed = 7});
         content::register_game_scenes(game->scenes());
         game->open_first_scene(game->scenes().first());
         game->run_for(0.5);

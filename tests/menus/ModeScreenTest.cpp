@@ -92,7 +92,8 @@ TEST_F(ModeScreenTest, SurvivalIsAnnouncedOnceAfterRiotLevelSixAndTheAnnouncemen
         PreferenceManager::setRiotLevel(riot);
         open_modes();
         EXPECT_EQ(named("SurvivalBanner").transform().local_scale.x > 0.5f, announced) << riot;
-        EXPECT_EQ(engine.tweens().is_tweening(named("SurvivalPanel")), announced) << "the survival panel pulses";
+        EXPECT_EQ(engine.tweens().is_tweening(named("SurvivalPanel")), announced)
+            << "the survival panel pulses";
         engine.run_for(1.0);
         EXPECT_FALSE(shown("ModesDialog")) << riot;
     }
@@ -103,7 +104,8 @@ TEST_F(ModeScreenTest, EpisodeTwoBoughtForCoinsIsGreetedAndOpensItsLevelsOneByOn
     PreferenceManager::setPlayerCoins(49);
     open_modes();
     press("Episode2UnlockButton");
-    EXPECT_EQ(testing::text_of(engine, "ModeNotice"), "50 COINS NEEDED, YOU HAVE 49: A VIDEO UNDER GET COINS PAYS 2");
+    EXPECT_EQ(testing::text_of(engine, "ModeNotice"),
+              "50 COINS NEEDED, YOU HAVE 49: A VIDEO UNDER GET COINS PAYS 2");
     EXPECT_EQ(PreferenceManager::getPlayerCoins(), 49);
     EXPECT_NEAR(named("Episode2UnlockDialog").transform().local_position.x, -1000.0f, 1.0f);
 
@@ -116,12 +118,14 @@ TEST_F(ModeScreenTest, EpisodeTwoBoughtForCoinsIsGreetedAndOpensItsLevelsOneByOn
     }
     press("UnlockContinueButton");
     EXPECT_NEAR(named("Episode2UnlockDialog").transform().local_position.x, -1000.0f, 1.0f);
-    EXPECT_TRUE(engine.tweens().is_tweening(named("Episode2ModeButton"))) << "the new episode's button pulses";
+    EXPECT_TRUE(engine.tweens().is_tweening(named("Episode2ModeButton")))
+        << "the new episode's button pulses";
     named("Episode2UnlockDialog").get_component<LevelUnlock>()->show();
     press_back();
     EXPECT_NEAR(named("Episode2UnlockDialog").transform().local_position.x, -1000.0f, 1.0f)
         << "back sends the dialog away first";
-    EXPECT_EQ(testing::named(engine, "MainMenu").get_component<MainMenu>()->currentView, MainMenu::View::MODES);
+    EXPECT_EQ(testing::named(engine, "MainMenu").get_component<MainMenu>()->currentView,
+              MainMenu::View::MODES);
 
     struct Case {
         int reached;
@@ -156,7 +160,8 @@ TEST_F(ModeScreenTest, WithEveryRiotLevelWonTheNextMissionOffersSurvival) {
     EXPECT_NEAR(named("Mission11PopUp").transform().local_position.y, 0.0f, 1.0f);
     press_back();
     EXPECT_LT(named("Mission11PopUp").transform().local_position.y, -100.0f) << "back closes the pop-up";
-    EXPECT_EQ(testing::named(engine, "MainMenu").get_component<MainMenu>()->currentView, MainMenu::View::LEVELS);
+    EXPECT_EQ(testing::named(engine, "MainMenu").get_component<MainMenu>()->currentView,
+              MainMenu::View::LEVELS);
     press("Mission11Button");
     press("Mission11NoButton");
     EXPECT_LT(named("Mission11PopUp").transform().local_position.y, -100.0f);

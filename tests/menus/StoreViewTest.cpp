@@ -43,7 +43,9 @@ protected:
         return testing::named(engine, tile).find_child("Note")->get_component<engine::Text>()->text;
     }
 
-    Controller3DExample1& preview() { return *testing::named(engine, "PreviewCharacter").get_component<Controller3DExample1>(); }
+    Controller3DExample1& preview() {
+        return *testing::named(engine, "PreviewCharacter").get_component<Controller3DExample1>();
+    }
 
     std::map<std::string, int> builds;
     engine::Engine engine{{.seed = 3}};
@@ -62,9 +64,11 @@ TEST_F(StoreViewTest, AGoodIsSoldForItsFullPriceOnceAndNotEnoughMoneySaysSoAndTa
     // The shipped prices: the broom handle 250 cash, the metal bat 20 coins, the stripes 300 cash,
     // the giant 30 coins.
     const Case cases[] = {
-        {"StoreWeaponTab", "StoreWeapon2Tile", 249, 40, false, 249, 40, "NOT ENOUGH CASH: 250 NEEDED, YOU HAVE 249"},
+        {"StoreWeaponTab", "StoreWeapon2Tile", 249, 40, false, 249, 40,
+         "NOT ENOUGH CASH: 250 NEEDED, YOU HAVE 249"},
         {"StoreWeaponTab", "StoreWeapon2Tile", 250, 40, true, 0, 40, "BROOM HANDLE BOUGHT AND EQUIPPED"},
-        {"StoreWeaponTab", "StoreWeapon3Tile", 5000, 19, false, 5000, 19, "NOT ENOUGH COINS: 20 NEEDED, YOU HAVE 19"},
+        {"StoreWeaponTab", "StoreWeapon3Tile", 5000, 19, false, 5000, 19,
+         "NOT ENOUGH COINS: 20 NEEDED, YOU HAVE 19"},
         {"StoreWeaponTab", "StoreWeapon3Tile", 5000, 20, true, 5000, 0, "METAL BAT BOUGHT AND EQUIPPED"},
         {"StoreClothesTab", "StoreClothes2Tile", 300, 0, true, 0, 0, "STRIPES BOUGHT AND EQUIPPED"},
         {"StoreCharacterTab", "StoreCharacter4Tile", 0, 31, true, 0, 1, "THE GIANT BOUGHT AND EQUIPPED"},
@@ -82,7 +86,8 @@ TEST_F(StoreViewTest, AGoodIsSoldForItsFullPriceOnceAndNotEnoughMoneySaysSoAndTa
         const StoreGood& good = *store->goods.find(store->shown_tab(), store->browsed());
         EXPECT_EQ(StoreView::owns(good), bought) << tile;
         EXPECT_EQ(StoreView::equipped(good.kind) == good.number, bought) << tile;
-        EXPECT_EQ(text_of("CoinText"), std::to_string(coins_left)) << tile << ": the top bar shows what is left";
+        EXPECT_EQ(text_of("CoinText"), std::to_string(coins_left))
+            << tile << ": the top bar shows what is left";
         if (!bought) continue;
         EXPECT_EQ(text_of("StoreActionButton"), "EQUIPPED") << tile;
         PreferenceManager::setPlayerCash(cash);
@@ -161,7 +166,8 @@ TEST_F(StoreViewTest, ThePreviewShowsWhatIsBrowsedUntilTheStoreIsLeftAndThenWhat
     EXPECT_FALSE(preview().Skins[2]->active_self());
     EXPECT_NEAR(testing::named(engine, "WeaponLockingItem").transform().local_position.x,
                 StoreView::locked_item_away_x, 1.0f);
-    EXPECT_EQ(testing::named(engine, "MainMenu").get_component<MainMenu>()->currentView, MainMenu::View::START);
+    EXPECT_EQ(testing::named(engine, "MainMenu").get_component<MainMenu>()->currentView,
+              MainMenu::View::START);
     EXPECT_TRUE(shown("PlayButton"));
 }
 

@@ -44,7 +44,8 @@ struct Fight {
     }
 
     WeaponCollisionCheck& held() const {
-        return *inmate->get_component<Controller3DExample>()->weaponInHand->get_component<WeaponCollisionCheck>();
+        return *inmate->get_component<Controller3DExample>()
+                    ->weaponInHand->get_component<WeaponCollisionCheck>();
     }
 
     engine::Engine engine{{.seed = 11}};
@@ -60,12 +61,17 @@ TEST(StoreWeapon, TheEquippedWeaponIsInHandAndLandsItsOwnDamageAsFarAsItReaches)
     };
     // The shipped goods: the bat 9 at 0.8 m, the broom handle 10 at 1.3 m, the metal bat 14, the
     // wrench 12 at 0.7 m, the riot baton 20.
-    for (auto [equipped, distance, lost] : {Case{1, 1.0f, 9.0f}, {3, 1.0f, 14.0f}, {8, 1.0f, 20.0f},
-                                            {1, 1.8f, 0.0f}, {2, 1.8f, 10.0f}, {4, 1.8f, 0.0f}}) {
+    for (auto [equipped, distance, lost] : {Case{1, 1.0f, 9.0f},
+                                            {3, 1.0f, 14.0f},
+                                            {8, 1.0f, 20.0f},
+                                            {1, 1.8f, 0.0f},
+                                            {2, 1.8f, 10.0f},
+                                            {4, 1.8f, 0.0f}}) {
         Fight fight{equipped, distance};
         const std::string held = fight.held().object().name();
         EXPECT_EQ(held, "HandWeapon" + std::to_string(equipped)) << equipped;
-        EXPECT_EQ(fight.health_after_a_swing(), dummy_health - lost) << equipped << " at " << distance << " m";
+        EXPECT_EQ(fight.health_after_a_swing(), dummy_health - lost)
+            << equipped << " at " << distance << " m";
     }
 }
 
