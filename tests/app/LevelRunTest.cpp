@@ -170,6 +170,15 @@ TEST_F(LevelPlay, WinningLevelElevenOpensLevelTwelveOfTheSecondEpisode) {
     EXPECT_EQ(PreferenceManager::episode2_level(), 12);
 }
 
+TEST_F(LevelPlay, StandingStillOnTheLastRiotLevelLosesItAndOpensNothing) {
+    const auto outcome = play(Constants::GAME_MODE::RIOT, 20, false, 300.0);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->starts_with("outcome lost at ")) << *outcome;
+    EXPECT_TRUE(engine.find("LoseTitle"));
+    EXPECT_EQ(PreferenceManager::episode2_level(), 11) << "a lost level unlocks nothing";
+    EXPECT_EQ(PreferenceManager::getRiotLevel(), 1);
+}
+
 TEST_F(LevelPlay, ASurvivalRunEndsAtTheFirstDeathWithItsKillsStoredAsTheBestRun) {
     const auto outcome = play(Constants::GAME_MODE::SURVIVAL, 1, true, 600.0);
     ASSERT_TRUE(outcome);
