@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Constants.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -80,25 +82,38 @@ const StoreGood* StoreGoods::find(StoreGood::Kind kind, int number) const {
 
 std::optional<StoreGoods> StoreGoods::from_asset(const nlohmann::json& root,
                                                  engine::AssetProblems& problems) {
-    return engine::AssetReader::read_asset<StoreGoods>(root, problems);
+    auto goods = engine::AssetReader::read_asset<StoreGoods>(root, problems);
+    // Counted in the file, so a good dropped for a broken field is not also reported missing.
+    if (root.is_object()) {
+        check_count(root, "weapons", weapon_count, "", problems);
+        check_count(root, "characters", 1, "at least ", problems);
+        check_count(root, "clothes", 1, "at least ", problems);
+    }
+    if (problems.has_errors()) return std::nullopt;
+    return goods;
+}
+
+void StoreGoods::check_count(const nlohmann::json& root, const char* field, std::size_t least,
+                             const char* wording, engine::AssetProblems& problems) {
+    const auto list = root.find(field);
+    if (list != root.end() && !list->is_array()) return;  // the reader has said so
+    const std::size_t count = list == root.end() ? 0 : list->size();
+    if (count < least)
+        problems.error(field, wording + std::to_string(least) + " goods, not " + std::to_string(count));
 }
 
 void StoreGoods::read_fields(engine::AssetReader& reader) {
     std::vector<WeaponEntry> weapon_entries;
     reader.read("weapons", weapon_entries, weapon_count);
     for (auto& entry : weapon_entries) weapons.push_back(std::move(entry.good));
-    complete_tab(reader, "weapons", StoreGood::Kind::Weapon, weapons, weapon_count);
+    number_tab(StoreGood::Kind::Weapon, weapons);
     reader.read("characters", characters, max_looks);
-    complete_tab(reader, "characters", StoreGood::Kind::Character, characters, 1);
+    number_tab(StoreGood::Kind::Character, characters);
     reader.read("clothes", clothes, max_looks);
-    complete_tab(reader, "clothes", StoreGood::Kind::Clothes, clothes, 1);
+    number_tab(StoreGood::Kind::Clothes, clothes);
 }
 
-void StoreGoods::complete_tab(engine::AssetReader& reader, std::string_view field, StoreGood::Kind kind,
-                              std::vector<StoreGood>& tab, std::size_t least) {
-    if (tab.size() < least)
-        reader.error(field, (kind == StoreGood::Kind::Weapon ? "" : "at least ") + std::to_string(least) +
-                                " goods, not " + std::to_string(tab.size()));
+void StoreGoods::number_tab(StoreGood::Kind kind, std::vector<StoreGood>& tab) {
     const int id_base = ownership_id_base[static_cast<std::size_t>(kind)];
     for (std::size_t i = 0; i < tab.size(); ++i) {
         StoreGood& good = tab[i];

@@ -68,8 +68,11 @@ struct StoreGoods {
 
 private:
     // Numbers the goods of a read tab in store order and gives them their ownership ids.
-    static void complete_tab(engine::AssetReader& reader, std::string_view field, StoreGood::Kind kind,
-                             std::vector<StoreGood>& tab, std::size_t least);
+    static void number_tab(StoreGood::Kind kind, std::vector<StoreGood>& tab);
+    // A tab with fewer goods than `least` in the file is an error; "at least " or "" says how
+    // many it may hold.
+    static void check_count(const nlohmann::json& root, const char* field, std::size_t least,
+                            const char* wording, engine::AssetProblems& problems);
 };
 
 }  // namespace hg

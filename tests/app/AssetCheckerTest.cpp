@@ -128,6 +128,14 @@ TEST_F(AssetCheckerTest, ABrokenAssetFailsTheCheckNamingFileAndField) {
     }
 }
 
+TEST_F(AssetCheckerTest, AGoodWithoutAPriceIsReportedOnceAndItsTabIsNotCalledShort) {
+    changing([](auto& json) { json["weapons"][3].erase("price"); })(file("Store/goods"));
+    Result broken = check(dir.path());
+    EXPECT_EQ(broken.exit_code, 1);
+    EXPECT_NE(broken.out.find(" assets: 1 errors, 0 warnings"), std::string::npos) << broken.out;
+    EXPECT_EQ(broken.out.find("goods, not"), std::string::npos) << broken.out;
+}
+
 TEST_F(AssetCheckerTest, UnknownFieldsAreWarningsAndTheCheckStillPasses) {
     changing([](auto& json) { json["positions"][0]["helth"] = 3; })(file("LevelDetails/Lvl1"));
     Result warned = check(dir.path());
