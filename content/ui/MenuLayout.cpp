@@ -45,6 +45,8 @@ const glm::vec3 on_screen{0.0f, 0.0f, 0.0f};
 const glm::vec3 below_screen{0.0f, -900.0f, 0.0f};
 const glm::vec3 right_of_screen{1500.0f, 0.0f, 0.0f};
 const glm::vec4 panel_color{0.05f, 0.06f, 0.09f, 0.92f};
+// A panel over other panels: nothing of them shows through.
+const glm::vec4 dialog_color{0.07f, 0.08f, 0.12f, 1.0f};
 const glm::vec4 bar_color{0.08f, 0.09f, 0.12f, 0.85f};
 const glm::vec4 button_color{0.85f, 0.3f, 0.2f, 0.95f};
 const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
@@ -151,7 +153,7 @@ private:
     // and the panel's box on it.
     engine::SceneObject& modal_box(const std::string& name, engine::SceneObject& holder, glm::vec2 size) {
         image(name + "Backdrop", holder, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color);
-        return image(name + "Box", holder, {0.0f, 0.0f}, size, panel_color).object();
+        return image(name + "Box", holder, {0.0f, 0.0f}, size, dialog_color).object();
     }
 
     struct ModalPanel {
@@ -299,7 +301,7 @@ private:
     // Greets episode 2 as it is bought: ten padlocks open, and CONTINUE points at its button.
     void episode2_unlock_dialog(engine::SceneObject& root) {
         auto& dialog =
-            image("Episode2UnlockDialog", root, {LevelUnlock::away_x, 0.0f}, {760.0f, 400.0f}, panel_color)
+            image("Episode2UnlockDialog", root, {LevelUnlock::away_x, 0.0f}, {760.0f, 450.0f}, dialog_color)
                 .object();
         auto& unlock = dialog.add_component<LevelUnlock>();
         unlock.unlockDialog = &dialog;
@@ -348,9 +350,11 @@ private:
             [pressed] { pressed->OnPlayPressed(); }, tile_size);
         controller.activeState = &open;
         controller.missionNoTxt = open.get_component_in_children<engine::Text>();
+        controller.missionNoTxt->font_size = 30.0f;
         auto& locked =
             image(prefix + std::to_string(level) + "Locked", tile, {0.0f, 0.0f}, tile_size, locked_color);
-        text("Caption", locked.object(), {0.0f, 0.0f}, "LOCKED", 20.0f).size = tile_size;
+        text("Number", locked.object(), {0.0f, 14.0f}, std::to_string(level), 30.0f).color = caption_color;
+        text("Caption", locked.object(), {0.0f, -26.0f}, "LOCKED", 17.0f).color = caption_color;
         controller.lockedState = &locked.object();
         return controller;
     }
@@ -406,39 +410,40 @@ private:
                     {120.0f, 60.0f}, calm_button_color);
     }
 
+    // The level-up, rate-us and mission-11 panels take every press while they are shown.
     void small_panels(engine::SceneObject& root) {
-        auto& level_up = sliding_panel("LevelUpPanel", root, below_screen, {600.0f, 360.0f});
+        auto [level_up, level_up_box] = modal_panel("LevelUpPanel", root, {600.0f, 360.0f});
         menu_.LevelUp = &level_up;
-        text("LevelUpTitle", level_up.object(), {0.0f, 120.0f}, "LEVEL UP!", 34.0f);
-        menu_.levelUpScreenVal = &text("LevelUpValue", level_up.object(), {0.0f, 40.0f}, "", 40.0f);
+        text("LevelUpTitle", level_up_box, {0.0f, 120.0f}, "LEVEL UP!", 34.0f);
+        menu_.levelUpScreenVal = &text("LevelUpValue", level_up_box, {0.0f, 40.0f}, "", 40.0f);
         menu_.levelUpScreenReward =
-            &node("LevelUpReward", level_up.object(), {0.0f, -30.0f}).add_component<engine::Text3D>();
-        menu_button("LevelUpContinueButton", level_up.object(), {0.0f, -120.0f}, "CONTINUE",
+            &node("LevelUpReward", level_up_box, {0.0f, -30.0f}).add_component<engine::Text3D>();
+        menu_button("LevelUpContinueButton", level_up_box, {0.0f, -120.0f}, "CONTINUE",
                     &MainMenu::OnLevelUpContinuePressed);
 
-        auto& rate_us = sliding_panel("RateUsPanel", root, below_screen, {600.0f, 360.0f});
+        auto [rate_us, rate_us_box] = modal_panel("RateUsPanel", root, {600.0f, 360.0f});
         menu_.RateUs = &rate_us;
         auto& answers = rate_us.object().add_component<RateUsScript>();
         answers.self = &rate_us;
         RateUsScript* rate = &answers;
-        text("RateUsTitle", rate_us.object(), {0.0f, 120.0f}, "Enjoying the game? Rate us!", 30.0f);
-        button("RateUsYesButton", rate_us.object(), {-200.0f, -100.0f}, "YES", [rate] { rate->OnYes(); },
+        text("RateUsTitle", rate_us_box, {0.0f, 120.0f}, "Enjoying the game? Rate us!", 30.0f);
+        button("RateUsYesButton", rate_us_box, {-200.0f, -100.0f}, "YES", [rate] { rate->OnYes(); },
                {160.0f, 60.0f});
         button(
-            "RateUsLaterButton", rate_us.object(), {0.0f, -100.0f}, "LATER", [rate] { rate->OnMayBe(); },
+            "RateUsLaterButton", rate_us_box, {0.0f, -100.0f}, "LATER", [rate] { rate->OnMayBe(); },
             {160.0f, 60.0f}, calm_button_color);
         button(
-            "RateUsNoButton", rate_us.object(), {200.0f, -100.0f}, "NO", [rate] { rate->OnDontShow(); },
+            "RateUsNoButton", rate_us_box, {200.0f, -100.0f}, "NO", [rate] { rate->OnDontShow(); },
             {160.0f, 60.0f}, calm_button_color);
 
-        auto& mission11 = sliding_panel("Mission11PopUp", root, below_screen, {600.0f, 360.0f});
+        auto [mission11, mission11_box] = modal_panel("Mission11PopUp", root, {600.0f, 360.0f});
         menu_.Level11PopUp = &mission11;
-        text("Mission11Title", mission11.object(), {0.0f, 100.0f},
+        text("Mission11Title", mission11_box, {0.0f, 100.0f},
              "Every riot level is won. Play survival instead?", 26.0f);
-        menu_button("Mission11YesButton", mission11.object(), {-120.0f, -100.0f}, "YES",
-                    &MainMenu::OnMission11Yes, {160.0f, 60.0f});
-        menu_button("Mission11NoButton", mission11.object(), {120.0f, -100.0f}, "NO",
-                    &MainMenu::OnMission11No, {160.0f, 60.0f}, calm_button_color);
+        menu_button("Mission11YesButton", mission11_box, {-120.0f, -100.0f}, "YES", &MainMenu::OnMission11Yes,
+                    {160.0f, 60.0f});
+        menu_button("Mission11NoButton", mission11_box, {120.0f, -100.0f}, "NO", &MainMenu::OnMission11No,
+                    {160.0f, 60.0f}, calm_button_color);
     }
 
     void energy_panel(engine::SceneObject& root) {
