@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
+#include "tutorials/HandPointer.h"
 
 namespace hg::app {
 
@@ -67,6 +68,7 @@ void Autopilot::step() {
     if (tap("ConsentDeclineButton") || tap("AdvertCloseButton")) return;
     if (answer_revive_offer()) return;
     if (continue_mission()) return;
+    if (follow_a_lesson_hand()) return;
     engine::SceneObject* inmate = engine_.find_with_tag(Constants::BRASK_TAG_PLAYER);
     const auto* controller = inmate ? inmate->get_component<Controller3DExample>() : nullptr;
     if (!settings_.fight || !controller || controller->isDead) {
@@ -76,11 +78,15 @@ void Autopilot::step() {
     play(*inmate, *controller);
 }
 
-// A person's tap: press and release where the button is drawn, if it is on screen and on top.
 bool Autopilot::tap(const char* button_name) {
-    if (frames_to_next_tap_ > 0) return false;
     engine::SceneObject* holder = engine_.find(button_name);
-    auto* button = holder ? holder->get_component<engine::Button>() : nullptr;
+    return holder && tap(*holder);
+}
+
+// A person's tap: press and release where the button is drawn, if it is on screen and on top.
+bool Autopilot::tap(engine::SceneObject& holder) {
+    if (frames_to_next_tap_ > 0) return false;
+    auto* button = holder.get_component<engine::Button>();
     if (!button || !button->interactable || !button->is_active_and_enabled()) return false;
     const glm::vec2 at = button->center();
     if (!on_screen(at) || engine_.ui().press_target(at) != button) return false;
@@ -96,6 +102,17 @@ bool Autopilot::continue_mission() {
     continued_.reset(button);
     release_stick();
     return true;
+}
+
+// A lesson's hand on a control asks for that control, and its lesson may hold the stick until
+// it is pressed.
+bool Autopilot::follow_a_lesson_hand() {
+    for (const HandPointer* hand : engine_.find_objects_of_type<HandPointer>())
+        if (engine::SceneObject* control = hand->points_at.get(); control && tap(*control)) {
+            release_stick();
+            return true;
+        }
+    return false;
 }
 
 bool Autopilot::answer_revive_offer() {

@@ -34,7 +34,8 @@ struct AutopilotSettings {
 
 // Plays a gameplay level with the input a person makes: taps on the on-screen buttons where
 // they are drawn and pushes on the movement stick's axes. It walks the navigation mesh to the
-// nearest living guard or lying drop, turns to a guard in reach and punches and kicks it.
+// nearest living guard or lying drop, turns to a guard in reach and punches and kicks it; a
+// lesson's hand on a control has it press that control.
 // It has no randomness of its own, so a seeded game plays the same way every time.
 class Autopilot {
 public:
@@ -52,6 +53,8 @@ private:
     };
 
     bool tap(const char* button_name);
+    bool tap(engine::SceneObject& holder);
+    bool follow_a_lesson_hand();
     bool continue_mission();
     bool answer_revive_offer();
     void play(engine::SceneObject& inmate, const Controller3DExample& controller);

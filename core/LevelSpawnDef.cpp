@@ -23,6 +23,13 @@ void LevelSpawnDef::WallText::read_fields(engine::AssetReader& reader) {
     reader.read("font_size", font_size);
 }
 
+void LevelSpawnDef::HintSpot::read_fields(engine::AssetReader& reader) {
+    marker.read_fields(reader);
+    reader.read("desc", desc);
+    reader.read("ShoutIconHint", ShoutIconHint);
+    reader.read("CameraTutorialHint", CameraTutorialHint);
+}
+
 std::string LevelSpawnDef::path_for(Constants::GAME_MODE mode, int level) {
     switch (mode) {
         case Constants::GAME_MODE::RIOT:

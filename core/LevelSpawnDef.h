@@ -9,7 +9,6 @@
 
 #include "core/Constants.h"
 #include "core/DoneLaserBlinking.h"
-#include "core/HintDesc.h"
 #include "core/LevelPositionData.h"
 #include "core/Marker.h"
 
@@ -27,6 +26,16 @@ struct LevelSpawnDef {
         Marker marker;
         std::string text;
         float font_size = 1.0f;
+
+        void read_fields(engine::AssetReader& reader);
+    };
+
+    // A hint spot: where it lies and what its `HintDesc` in the scene is to tell.
+    struct HintSpot {
+        Marker marker;
+        std::string desc;
+        bool ShoutIconHint = false;
+        bool CameraTutorialHint = false;
 
         void read_fields(engine::AssetReader& reader);
     };
@@ -63,7 +72,7 @@ struct LevelSpawnDef {
     bool FirstLaserLevel = false;
     Constants::CAMERA_ANGLE CameraAngle = Constants::CAMERA_ANGLE::DEFAULT;
     std::vector<DoneLaserBlinking> LaserFencePos;
-    std::vector<HintDesc> PopUpDes;
+    std::vector<HintSpot> PopUpDes;
     std::optional<Marker> CardPosition;
     std::vector<Marker> LockedDoors;
     std::vector<Marker> Keys;

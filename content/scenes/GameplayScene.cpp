@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/scenes/Lessons.h"
 #include "content/scenes/Prison.h"
 #include "content/scenes/SceneServices.h"
 #include "content/templates/Bystanders.h"
@@ -231,6 +232,7 @@ GameplayParts build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     wire_level_pieces(engine, parts);
     add_hud_sounds(engine, *parts.hud);
     add_player_script(engine, parts);
+    add_hints_and_bribe(engine, *parts.hud, *parts.inmate, *parts.spawner);
     return parts;
 }
 
@@ -246,11 +248,13 @@ void build_hint_mode_scene(engine::Engine& engine) {
     const GameplayParts parts = build_gameplay(engine, riot_prison_start);
     add_police_squad(engine, *parts.spawner);
     hide_the_bat_until_found(*parts.inmate);
+    add_riot_lessons(engine, *parts.hud, *parts.inmate, *parts.spawner);
 }
 
 void build_office_environment_scene(engine::Engine& engine) {
     build_office_prison(engine);
-    build_gameplay(engine, office_prison_start);
+    const GameplayParts parts = build_gameplay(engine, office_prison_start);
+    add_escape_lessons(engine, *parts.hud, *parts.spawner);
 }
 
 void register_gameplay_scenes(engine::SceneRegistry& scenes) {

@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/VisionCone.h"
+#include "hud/MoveToIdlePosition.h"
 #include "hud/SavePosition.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Billboard.h"
@@ -278,6 +279,8 @@ engine::SceneObject& build_guard(engine::Engine& engine, const GuardKind& kind) 
     guard.add_component<SavePosition>();
     guard.add_component<EnemyController>();
     add_volumes(engine, guard, kind);
+    // An office guard can be bribed; the bribe wakes his walk to the quiet spot.
+    if (!kind.riot) guard.add_component<MoveToIdlePosition>().set_enabled(false);
     add_sight(engine, guard, ai);
     add_blood_pool(engine, guard);
     if (kind.look.kind == Kind::gun) add_gun(engine, guard, ai);

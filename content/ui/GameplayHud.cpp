@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ui/LessonHud.h"
 #include "content/ui/WidgetBuilder.h"
 #include "core/Constants.h"
 #include "core/ControlGameState.h"
@@ -67,6 +68,7 @@ public:
         rate_us_panel(root);
         result_panel(root);
         covers(root);
+        add_lesson_hud(engine_, root);
         return root;
     }
 
