@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "app/desktop/HouseAdvertService.h"
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
@@ -143,6 +145,31 @@ TEST_F(ModeScreenTest, EpisodeTwoBoughtForCoinsIsGreetedAndOpensItsLevelsOneByOn
     EXPECT_EQ(engine.active_scene(), "hintMode");
     EXPECT_EQ(Constants::SelectedGameMode, Constants::GAME_MODE::RIOT);
     EXPECT_EQ(Constants::Selected_Level, 11);
+}
+
+// The first episode pays 7 coins: 5 to start and 2 at the level-up to 2 (its levels pay 183
+// experience, short of level 3 at 600). Coin videos pay the rest of episode 2.
+TEST_F(ModeScreenTest, EpisodeTwoIsBoughtWithTheCoinsOfPlayAndVideosAlone) {
+    engine.set_adverts(std::make_unique<app::desktop::HouseAdvertService>(
+        engine, app::desktop::HouseAdvertSettings{.video_seconds = 5.0}));
+    PreferenceManager::setPlayerCoins(7);
+    PreferenceManager::setRiotLevel(11);
+    open_modes();
+    engine.run_for(3.5);
+    press("AdvertCloseButton", 0.5);
+    press("BackButton");
+    press("CoinOfferButton", 0.6);
+    for (int video = 0; video < 22; ++video) {
+        press("CoinVideoButton", 0.1);
+        engine.run_for(5.1);
+    }
+    EXPECT_EQ(PreferenceManager::getPlayerCoins(), 51);
+    press("IAPCloseButton", 0.6);
+    press("PlayButton");
+    press("Episode2UnlockButton");
+    EXPECT_EQ(PreferenceManager::unlock_mode2(), 1);
+    EXPECT_EQ(PreferenceManager::getPlayerCoins(), 1);
+    EXPECT_EQ(testing::text_of(engine, "CoinText"), "1");
 }
 
 TEST_F(ModeScreenTest, WithEveryRiotLevelWonTheNextMissionOffersSurvival) {
