@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "menus/ScaleTransition.h"
 
 namespace hg {

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "core/AnimateTweenUsingPositionArray.h"
+#include "core/SharedState.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "menus/LevelUnlock.h"
 
 namespace hg {
@@ -22,7 +23,7 @@ public:
     engine::Ref<AnimateTweenUsingPositionArray> RiotLevelScreen, RiotLevelScreenEpisode2;
     engine::Ref<AnimateTweenUsingPositionArray> ModeScreen;
     engine::Ref<engine::SceneObject> survLock, survUnlock;
-    static inline bool isLockMode2 = false;
+    static inline bool& isLockMode2 = shared_state.ModeSelection_isLockMode2;
     engine::Ref<engine::Text> coinCurrency;
     // The dialog that greets the bought episode, and the line that says why it was not bought.
     engine::Ref<LevelUnlock> unlock_dialog;

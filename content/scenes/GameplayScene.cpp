@@ -22,6 +22,7 @@
 #include "enemies/KillBonusManager.h"
 #include "enemies/PoliceManRun.h"
 #include "engine/AudioSource.h"
+#include "engine/Scenes.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

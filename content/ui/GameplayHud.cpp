@@ -6,6 +6,7 @@
 
 #include "content/ui/LessonHud.h"
 #include "content/ui/WidgetBuilder.h"
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/Constants.h"
 #include "core/ControlGameState.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/HudScript.h"
 #include "hud/LevelWinFail.h"
 #include "player/Controller3DExample.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "content/ui/WidgetBuilder.h"
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/StoreGoods.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "menus/EpisodeButtonScript.h"
 #include "menus/MainMenu.h"
 #include "menus/StoreView.h"

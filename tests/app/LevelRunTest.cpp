@@ -13,6 +13,7 @@
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Text.h"
 #include "hud/HudScript.h"
 #include "support/RunHollowgate.h"
@@ -23,11 +24,6 @@ namespace {
 
 class LevelOutcomeTest : public ::testing::Test {
 protected:
-    ~LevelOutcomeTest() override {
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::isGameOver = false;
-    }
-
     HudScript& hud() {
         auto& holder = engine.create_object("Hud");
         holder.set_tag("Hud");
@@ -81,12 +77,6 @@ TEST_F(LevelOutcomeTest, ALostLevelPaysNoXpAndAReplayedLevelIsReportedAgain) {
 // The autopilot wins every riot level of both episodes through the controls.
 class RiotLevelRun : public ::testing::TestWithParam<int> {
 protected:
-    ~RiotLevelRun() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-    }
-
     hg::testing::TempDir dir;
 };
 
@@ -108,15 +98,6 @@ protected:
     LevelPlay() {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
-    }
-    ~LevelPlay() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::cashcollected = 0;
-        Constants::lastSurvKilled = 0;
-        Constants::isGameOver = false;
     }
 
     // Plays until the result panel shows, at most `seconds`; `each_frame` looks on.

@@ -6,6 +6,8 @@
 #include "content/scenes/GameScenes.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "menus/LevelButtonController.h"
 #include "menus/MainMenu.h"
@@ -18,18 +20,6 @@ protected:
     MenuPlayTest() {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
-    }
-    ~MenuPlayTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::isFirstGameLaunch = true;
-        Constants::canClick = true;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::isDoorOpen = false;
-        Constants::isGameOver = false;
-        LevelButtonController::MaxUnlockedLevel = 1;
     }
 
     void press(const char* name) {

@@ -6,7 +6,7 @@
 #include "content/scenes/GameScenes.h"
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
-#include "core/SoundManager.h"
+#include "core/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuDriving.h"
@@ -35,10 +35,7 @@ protected:
 
     void stop_game() {
         game.reset();
-        testing::reset_menu_state();
-        Constants::isGameOver = false;
-        Constants::NumberOfEnemyKilled = 0;
-        SoundManager::INSTANCE.reset(nullptr);
+        reset_shared_state();
     }
 
     void press(const char* name, double settle = 1.0) { testing::press(*game, name, settle); }

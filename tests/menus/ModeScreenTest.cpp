@@ -26,7 +26,6 @@ protected:
         engine::log::capture();
         testing::register_menu_scenes(engine, builds);
     }
-    ~ModeScreenTest() override { testing::reset_menu_state(); }
 
     void open_modes() {
         engine.open_first_scene("Menu");

@@ -24,7 +24,6 @@ protected:
         engine::log::capture();
         testing::register_menu_scenes(engine, builds);
     }
-    ~StoreViewTest() override { testing::reset_menu_state(); }
 
     void open_store() {
         engine.open_first_scene("Menu");
