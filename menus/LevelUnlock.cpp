@@ -18,14 +18,22 @@ void LevelUnlock::awake() {
 
 void LevelUnlock::show() {
     shown_ = true;
+    if (auto* dialog = unlockDialog.get()) {
+        dialog->set_active(true);
+        engine().tweens().move_local_x(*dialog, 0.0f, slide_seconds);
+    }
     if (auto* locks = padlocks.get()) locks->LockAllLevels();
-    if (auto* dialog = unlockDialog.get()) engine().tweens().move_local_x(*dialog, 0.0f, slide_seconds);
     schedule("OpenPadlocks", padlocks_open_after);
 }
 
+// Away on the left the dialog is put out of sight too, as a wider window would show its edge.
 void LevelUnlock::onContinuedPressed() {
     shown_ = false;
-    if (auto* dialog = unlockDialog.get()) engine().tweens().move_local_x(*dialog, away_x, slide_seconds);
+    auto* dialog = unlockDialog.get();
+    if (!dialog) return;
+    engine().tweens().move_local_x(*dialog, away_x, slide_seconds).on_complete([this] {
+        if (auto* away = unlockDialog.get(); away && !shown_) away->set_active(false);
+    });
 }
 
 }  // namespace hg

@@ -26,6 +26,7 @@ public:
 
 private:
     void draw_world_texts(engine::Engine& engine, const View& view, ImDrawList& list);
+    void draw_widgets(engine::Engine& engine, ImDrawList& list);
     void draw_widget(const engine::Widget& widget, ImDrawList& list);
     void draw_fades(engine::Engine& engine, ImDrawList& list, glm::vec2 window_size);
 

@@ -166,6 +166,8 @@ void add_health(engine::Engine& engine, engine::SceneObject& guard) {
 WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& guard,
                                  engine::CapsuleCollider& body) {
     auto& weapon = child(engine, guard, "Weapon", weapon_at);
+    // The tag is how a partner in the way knows she was struck.
+    weapon.set_tag(Constants::BRASK_TAG_ENEMY_WEAPON);
     auto& reach = weapon.add_component<engine::BoxCollider>();
     reach.is_trigger = true;
     reach.size = weapon_reach;

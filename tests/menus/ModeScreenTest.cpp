@@ -108,7 +108,7 @@ TEST_F(ModeScreenTest, EpisodeTwoBoughtForCoinsIsGreetedAndOpensItsLevelsOneByOn
     EXPECT_EQ(testing::text_of(engine, "ModeNotice"),
               "50 COINS NEEDED, YOU HAVE 49: A VIDEO UNDER GET COINS PAYS 2");
     EXPECT_EQ(PreferenceManager::getPlayerCoins(), 49);
-    EXPECT_NEAR(named("Episode2UnlockDialog").transform().local_position.x, -1000.0f, 1.0f);
+    EXPECT_FALSE(shown("Episode2UnlockDialog"));
 
     PreferenceManager::setPlayerCoins(50);
     press("Episode2UnlockButton");
@@ -118,13 +118,14 @@ TEST_F(ModeScreenTest, EpisodeTwoBoughtForCoinsIsGreetedAndOpensItsLevelsOneByOn
         EXPECT_FALSE(shown(("Locked" + std::to_string(level)).c_str())) << level;
     }
     press("UnlockContinueButton");
-    EXPECT_NEAR(named("Episode2UnlockDialog").transform().local_position.x, -1000.0f, 1.0f);
+    EXPECT_FALSE(shown("Episode2UnlockDialog")) << "sent away";
     EXPECT_TRUE(engine.tweens().is_tweening(named("Episode2ModeButton")))
         << "the new episode's button pulses";
-    named("Episode2UnlockDialog").get_component<LevelUnlock>()->show();
+    engine.find_objects_of_type<LevelUnlock>(true).front()->show();
+    engine.run_for(1.0);
+    EXPECT_NEAR(named("Episode2UnlockDialog").transform().local_position.x, 0.0f, 1.0f);
     press_back();
-    EXPECT_NEAR(named("Episode2UnlockDialog").transform().local_position.x, -1000.0f, 1.0f)
-        << "back sends the dialog away first";
+    EXPECT_FALSE(shown("Episode2UnlockDialog")) << "back sends the dialog away first";
     EXPECT_EQ(testing::named(engine, "MainMenu").get_component<MainMenu>()->currentView,
               MainMenu::View::MODES);
 
