@@ -13,6 +13,7 @@
 #include "app/desktop/Icons.h"
 #include "engine/Engine.h"
 #include "engine/ScreenFade.h"
+#include "engine/render/ScreenEdges.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
@@ -228,6 +229,7 @@ void UiPainter::draw(engine::Engine& engine, const View& view, glm::vec2 window_
     canvas_ = engine.ui().view();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     draw_world_texts(engine, view, list);
+    draw_screen_edges(engine, list, window_size);
     draw_widgets(engine, list);
     paint_gui(engine.gui(), canvas_, list);
     draw_fades(engine, list, window_size);
@@ -279,6 +281,22 @@ void UiPainter::draw_widget(const engine::Widget& widget, ImDrawList& list) {
     } else if (const auto* button = dynamic_cast<const engine::Button*>(&widget)) {
         // A button with a picture of its own looks like that picture.
         if (!button->object().get_component<engine::Image>()) draw_plain_button(list, *button, rect);
+    }
+}
+
+// Four bands, each from the glow's colour at the edge to nothing; where two meet in a corner
+// they add up, as a vignette darkens its corners.
+void UiPainter::draw_screen_edges(engine::Engine& engine, ImDrawList& list, glm::vec2 window_size) {
+    for (const engine::ScreenEdges* edges : engine.find_objects_of_type<engine::ScreenEdges>()) {
+        if (!edges->is_active_and_enabled() || edges->color.a <= 0.0f) continue;
+        const ImU32 edge = colour(edges->color);
+        const ImU32 none = colour({glm::vec3{edges->color}, 0.0f});
+        const float depth = edges->depth * window_size.y;
+        const glm::vec2 far = window_size;
+        list.AddRectFilledMultiColor({0.0f, 0.0f}, {far.x, depth}, edge, edge, none, none);
+        list.AddRectFilledMultiColor({0.0f, far.y - depth}, im(far), none, none, edge, edge);
+        list.AddRectFilledMultiColor({0.0f, 0.0f}, {depth, far.y}, edge, none, none, edge);
+        list.AddRectFilledMultiColor({far.x - depth, 0.0f}, im(far), none, edge, edge, none);
     }
 }
 

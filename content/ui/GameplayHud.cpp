@@ -11,6 +11,7 @@
 #include "core/Constants.h"
 #include "core/ControlGameState.h"
 #include "core/LevelObjective.h"
+#include "engine/render/ScreenEdges.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -200,6 +201,7 @@ private:
         words.size = {420.0f, 30.0f};
         words.color = label_color;
         line.line = &words;
+        hud_->hurtEdges = &node("HurtEdges", root, {0.0f, 0.0f}).add_component<engine::ScreenEdges>();
     }
 
     void in_play_controls(engine::SceneObject& root) {
