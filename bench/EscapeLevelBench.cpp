@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "app/Autopilot.h"
+#include "app/LevelRun.h"
+#include "content/scenes/GameScenes.h"
+#include "core/Constants.h"
+#include "engine/Engine.h"
+
+namespace {
+
+using namespace hg;
+
+// One simulated frame of an escape level while the autopilot plays it: the riot frame's work
+// plus the partners, the fences, the cameras and the puzzle objects of the office prison.
+void BM_EscapeLevelFrame(benchmark::State& state) {
+    engine::Engine engine{{.seed = 7}};
+    content::register_game_scenes(engine.scenes());
+    engine.open_first_scene(engine.scenes().first());
+    app::LevelEntry entry{Constants::GAME_MODE::ESCAPE, static_cast<int>(state.range(0))};
+    app::Autopilot pilot{engine};
+    const auto frame = [&] {
+        pilot.step();
+        engine.run_frames(1);
+        entry.after_frame(engine);
+    };
+    // Into the level and past the mission screen, so the guards are awake.
+    for (int warm_up = 0; warm_up < 180; ++warm_up) frame();
+    for (auto _ : state) frame();
+}
+// The busiest escape levels: the most guards, both partners, fences and cameras.
+BENCHMARK(BM_EscapeLevelFrame)->Arg(22)->Arg(24)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
