@@ -59,7 +59,10 @@ MeshData box_mesh() {
             const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
             for (glm::vec3 corner : {centre - u - v, centre + u - v, centre + u + v, centre - u + v})
                 mesh.vertices.push_back({corner, normal});
-            add_quad(mesh, first, first + 1, first + 2, first + 3);
+            if (side > 0)
+                add_quad(mesh, first, first + 1, first + 2, first + 3);
+            else
+                add_quad(mesh, first, first + 3, first + 2, first + 1);
         }
     return mesh;
 }
@@ -76,7 +79,7 @@ MeshData plane_mesh() {
     for (glm::vec3 corner : {glm::vec3{-0.5f, 0.0f, -0.5f}, glm::vec3{0.5f, 0.0f, -0.5f},
                              glm::vec3{0.5f, 0.0f, 0.5f}, glm::vec3{-0.5f, 0.0f, 0.5f}})
         mesh.vertices.push_back({corner, up});
-    add_quad(mesh, 0, 1, 2, 3);
+    add_quad(mesh, 0, 3, 2, 1);
     return mesh;
 }
 

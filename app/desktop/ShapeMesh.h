@@ -7,7 +7,8 @@
 
 namespace hg::app::desktop {
 
-// Triangles of a unit shape for the renderer: positions with outward normals, indexed.
+// Triangles of a unit shape for the renderer: positions with outward normals, indexed, each
+// turning anticlockwise about its outward normal in the engine's axes.
 struct MeshData {
     struct Vertex {
         glm::vec3 position;

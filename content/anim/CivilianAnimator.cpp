@@ -1,5 +1,7 @@
 #include "content/anim/CivilianAnimator.h"
 
+#include "content/anim/CharacterClips.h"
+
 namespace hg::content {
 
 namespace {
@@ -15,12 +17,13 @@ constexpr int dead_state = 2;
 
 std::shared_ptr<const AnimatorController> build() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->add_state({.name = civilian_anim::Idle, .length = 2.0f, .loop = true});
-    controller->add_state({.name = civilian_anim::Walk, .length = 1.0f, .loop = true});
+    controller->use_clips(character_clips());
+    controller->add_state({.name = civilian_anim::Idle, .loop = true, .clip = "Idle"});
+    controller->add_state({.name = civilian_anim::Walk, .loop = true, .clip = "Walk"});
     controller->add_state({.name = civilian_anim::Flinch,
-                           .length = 0.5f,
-                           .events = {{.time = 0.95f, .handler = "OnGotHitEnd"}}});
-    controller->add_state({.name = civilian_anim::Death, .length = 1.5f});
+                           .events = {{.time = 0.95f, .handler = "OnGotHitEnd"}},
+                           .clip = "HitFront"});
+    controller->add_state({.name = civilian_anim::Death, .clip = "FallDown"});
     controller->add_transition(civilian_anim::Idle, civilian_anim::Walk,
                                {.conditions = {Condition::int_equals("State", walk_state)}});
     controller->add_transition(civilian_anim::Walk, civilian_anim::Idle,

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/anim/CharacterClips.h"
+
 namespace hg::content {
 
 namespace {
@@ -17,36 +19,32 @@ using engine::AnimatorState;
 using engine::AnimatorTransition;
 using engine::Condition;
 
+constexpr auto at_marker = &AnimationEvent::at_marker;
+
 struct AttackClip {
     const char* trigger;
     const char* state;
-    float length;
+    const char* clip;
     std::vector<AnimationEvent> events;
 };
 
-// The blow lands around the middle of the clip. The shot carries no window: the gun fires for
-// as long as the burst lasts. No clip steers the agent, so a guard frozen at game over walks
-// home undisturbed.
+// The weapon is armed from the clip's "strike" to its "recover", while the blow lands. The shot
+// carries no window: the gun fires for as long as the burst lasts. No clip steers the agent, so
+// a guard frozen at game over walks home undisturbed.
 std::vector<AttackClip> attack_clips() {
+    const std::vector<AnimationEvent> window{at_marker("strike", "OnWeaponAttackStart"),
+                                             at_marker("recover", "OnWeaponAttackEnd")};
     return {
-        {"TriggerAttack",
-         guard_anim::Taser,
-         1.0f,
-         {{0.3f, "OnWeaponAttackStart"}, {0.65f, "OnWeaponAttackEnd"}}},
-        {"TriggerAttack1",
-         guard_anim::Punch,
-         0.8f,
-         {{0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
-        {"TriggerAttack2",
-         guard_anim::BatonSwing,
-         1.0f,
-         {{0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}}},
-        {"TriggerAttack3", guard_anim::Shoot, 1.5f, {}},
+        {"TriggerAttack", guard_anim::Taser, "TaserJab", window},
+        {"TriggerAttack1", guard_anim::Punch, "PunchLeft", window},
+        {"TriggerAttack2", guard_anim::BatonSwing, "BatSwing", window},
+        {"TriggerAttack3", guard_anim::Shoot, "GunFire", {}},
     };
 }
 
 struct Locomotion {
     const char* state;
+    const char* clip;
     std::vector<Condition> conditions;
 };
 
@@ -66,25 +64,32 @@ std::vector<Locomotion> locomotion() {
     const auto standing = [] { return Condition::float_less("Translate", walk_translate); };
     const auto moving = [] { return float_at_least("Translate", walk_translate); };
     return {
-        {Idle, {standing(), Condition::bool_false("SneakMode"), Condition::bool_false("IsAngry")}},
-        {AngryIdle, {standing(), Condition::bool_false("SneakMode"), Condition::bool_true("IsAngry")}},
-        {SneakIdle, {standing(), Condition::bool_true("SneakMode")}},
-        {Walk, {moving(), float_at_most("Translate", run_translate), Condition::bool_false("SneakMode")}},
-        {Run, {Condition::float_greater("Translate", run_translate), Condition::bool_false("SneakMode")}},
-        {SneakWalk, {moving(), Condition::bool_true("SneakMode")}},
+        {Idle, "Idle", {standing(), Condition::bool_false("SneakMode"), Condition::bool_false("IsAngry")}},
+        {AngryIdle,
+         "AngryIdle",
+         {standing(), Condition::bool_false("SneakMode"), Condition::bool_true("IsAngry")}},
+        {SneakIdle, "SneakIdle", {standing(), Condition::bool_true("SneakMode")}},
+        {Walk,
+         "Walk",
+         {moving(), float_at_most("Translate", run_translate), Condition::bool_false("SneakMode")}},
+        {Run,
+         "Run",
+         {Condition::float_greater("Translate", run_translate), Condition::bool_false("SneakMode")}},
+        {SneakWalk, "SneakWalk", {moving(), Condition::bool_true("SneakMode")}},
     };
 }
 
-AnimatorState looping(const char* name, float length) {
-    return {.name = name, .length = length, .loop = true};
+AnimatorState looping(const char* name, const char* clip) {
+    return {.name = name, .loop = true, .clip = clip};
 }
 
-AnimatorState once(const char* name, float length, std::vector<AnimationEvent> events, float speed = 0.0f) {
+AnimatorState once(const char* name, const char* clip, std::vector<AnimationEvent> events,
+                   float speed = 0.0f) {
     return {.name = name,
-            .length = length,
             .loop = false,
             .root_motion_velocity = {0.0f, 0.0f, speed},
-            .events = std::move(events)};
+            .events = std::move(events),
+            .clip = clip};
 }
 
 AnimatorTransition when(std::vector<Condition> conditions) { return {.conditions = std::move(conditions)}; }
@@ -95,15 +100,20 @@ AnimatorTransition at_end() { return {.exit_time = 1.0f}; }
 
 void add_states(AnimatorController& controller) {
     using namespace guard_anim;
-    for (const Locomotion& entry : locomotion()) controller.add_state(looping(entry.state, 1.0f));
-    for (AttackClip& clip : attack_clips())
-        controller.add_state(once(clip.state, clip.length, std::move(clip.events)));
+    controller.use_clips(character_clips());
+    for (const Locomotion& entry : locomotion()) controller.add_state(looping(entry.state, entry.clip));
+    // Guards swing on the move: an attack plays over the legs' walk or stance.
+    for (AttackClip& clip : attack_clips()) {
+        AnimatorState attack = once(clip.state, clip.clip, std::move(clip.events));
+        attack.layered_from = "Spine";
+        controller.add_state(std::move(attack));
+    }
     // A quick step back, out of the swing that made the guard dodge.
     controller.add_state(once(
-        Dodge, 0.6f, {{0.0f, "OnWeaponAttackEnd"}, {0.0f, "DodgingStart"}, {0.95f, "DodgingEnd"}}, -2.5f));
-    controller.add_state(once(HitReaction, 0.5f, {{0.0f, "OnWeaponAttackEnd"}}));
-    controller.add_state(once(Death, 2.0f, {{0.0f, "OnWeaponAttackEnd"}}));
-    controller.add_state(once(BlownAway, 1.2f, {{0.0f, "OnWeaponAttackEnd"}}, -3.0f));
+        Dodge, "Dodge", {{0.0f, "OnWeaponAttackEnd"}, {0.0f, "DodgingStart"}, {0.95f, "DodgingEnd"}}, -2.5f));
+    controller.add_state(once(HitReaction, "HitFront", {{0.0f, "OnWeaponAttackEnd"}}));
+    controller.add_state(once(Death, "FallDown", {{0.0f, "OnWeaponAttackEnd"}}));
+    controller.add_state(once(BlownAway, "BlownAway", {{0.0f, "OnWeaponAttackEnd"}}, -3.0f));
 }
 
 // From a standing or walking state: another stance, an attack, a dodge or a hit.

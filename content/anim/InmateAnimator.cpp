@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/anim/CharacterClips.h"
+
 namespace hg::content {
 
 namespace {
@@ -17,79 +19,93 @@ using engine::AnimatorState;
 using engine::AnimatorTransition;
 using engine::Condition;
 
+constexpr auto at_marker = &AnimationEvent::at_marker;
+
 constexpr int super_move = 3;
 
-// Lengths in seconds, event times as fractions of the clip. Swings land around a third of the
-// way in and every end handler runs just before the clip ends.
+// Each attack plays its clip, whose length is the state's. The weapon windows open and close
+// on the clip's markers, so a blow is armed while it lands on screen; every end handler runs
+// just before the clip ends.
 struct AttackClip {
     int type;
     const char* state;
-    float length;
+    const char* clip;
     float lunge;  // m/s forward while it plays
     std::vector<AnimationEvent> events;
+    const char* layered_from = nullptr;
 };
 
 std::vector<AttackClip> attack_clips() {
     return {
+        // A punch plays over the legs' walk or stance.
         {0,
          inmate_anim::Punch,
-         0.6f,
+         "PunchRight",
          0.5f,
-         {{0.3f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}, {0.95f, "OnAtackEnd"}}},
+         {at_marker("strike", "OnWeaponAttackStart"),
+          at_marker("recover", "OnWeaponAttackEnd"),
+          {0.95f, "OnAtackEnd"}},
+         "Spine"},
         {1,
          inmate_anim::Kick,
-         0.8f,
+         "Kick",
          0.4f,
-         {{0.35f, "OnKickAttackStart"}, {0.6f, "OnKickAttackEnd"}, {0.95f, "OnKickAtackEnd"}}},
+         {at_marker("strike", "OnKickAttackStart"),
+          at_marker("recover", "OnKickAttackEnd"),
+          {0.95f, "OnKickAtackEnd"}}},
         // Both the controller and the weapon receiver answer the down-defense pair.
         {2,
          inmate_anim::DownDefense,
-         0.7f,
+         "DownDefense",
          0.0f,
          {{0.0f, "OnDownDefenseStart"}, {0.95f, "OnDownDefenseEnd"}}},
-        // A three-blow combo: swing, kick, swing.
+        // A three-blow combo: hook, kick, uppercut.
         {3,
          inmate_anim::SuperMove,
-         1.6f,
+         "SuperMove",
          1.0f,
-         {{0.15f, "OnWeaponAttackStart"},
-          {0.35f, "OnWeaponAttackEnd"},
-          {0.45f, "OnKickAttackStart"},
-          {0.6f, "OnKickAttackEnd"},
-          {0.7f, "OnWeaponAttackStart"},
-          {0.88f, "OnWeaponAttackEnd"},
+         {at_marker("hook", "OnWeaponAttackStart"),
+          at_marker("hook_end", "OnWeaponAttackEnd"),
+          at_marker("kick", "OnKickAttackStart"),
+          at_marker("kick_end", "OnKickAttackEnd"),
+          at_marker("uppercut", "OnWeaponAttackStart"),
+          at_marker("uppercut_end", "OnWeaponAttackEnd"),
           {0.95f, "OnSuperMoveEnd"}}},
         {6,
          inmate_anim::SneakKick,
-         0.9f,
+         "SneakKick",
          0.3f,
-         {{0.4f, "OnKickAttackStart"}, {0.65f, "OnKickAttackEnd"}, {0.95f, "OnKickAtackEnd"}}},
+         {at_marker("strike", "OnKickAttackStart"),
+          at_marker("recover", "OnKickAttackEnd"),
+          {0.95f, "OnKickAtackEnd"}}},
         {7,
          inmate_anim::SneakAttack,
-         1.0f,
+         "SneakAttack",
          0.3f,
-         {{0.35f, "OnWeaponAttackStart"}, {0.6f, "OnWeaponAttackEnd"}, {0.95f, "OnRunTimeSneakAtackEnd"}}},
+         {at_marker("strike", "OnWeaponAttackStart"),
+          at_marker("recover", "OnWeaponAttackEnd"),
+          {0.95f, "OnRunTimeSneakAtackEnd"}}},
         {8,
          inmate_anim::KnifeSneakKill,
-         1.5f,
+         "KnifeSneakKill",
          0.0f,
-         {{0.4f, "playStabbingSound"}, {0.95f, "OnSpecialSneakEnd"}}},
+         {at_marker("stab", "playStabbingSound"), {0.95f, "OnSpecialSneakEnd"}}},
         // The controller ends this one 0.2 s in; the late call only makes sure it never hangs.
-        {9, inmate_anim::SpecialSneakKill, 2.0f, 0.0f, {{0.95f, "OnRunTimeSneakAtackEnd"}}},
+        {9, inmate_anim::SpecialSneakKill, "TakeDown", 0.0f, {{0.95f, "OnRunTimeSneakAtackEnd"}}},
     };
 }
 
-AnimatorState looping(const char* name, float length, float speed = 0.0f) {
-    return {.name = name, .length = length, .loop = true, .root_motion_velocity = {0.0f, 0.0f, speed}};
+AnimatorState looping(const char* name, const char* clip, float speed = 0.0f) {
+    return {.name = name, .loop = true, .root_motion_velocity = {0.0f, 0.0f, speed}, .clip = clip};
 }
 
-AnimatorState once(const char* name, float length, float speed = 0.0f,
+AnimatorState once(const char* name, const char* clip, float speed = 0.0f,
                    std::vector<AnimationEvent> events = {}) {
     return {.name = name,
-            .length = length,
             .loop = false,
             .root_motion_velocity = {0.0f, 0.0f, speed},
-            .events = std::move(events)};
+            .events = std::move(events),
+            .clip = clip};
 }
 
 AnimatorTransition when(std::vector<Condition> conditions) { return {.conditions = std::move(conditions)}; }
@@ -119,17 +135,28 @@ void add_hit_entries(AnimatorController& controller, const char* from) {
 // Every state goes in before the transitions that lead to it.
 void add_states(AnimatorController& controller) {
     using namespace inmate_anim;
-    controller.add_state(looping(Idle, 2.0f));
-    controller.add_state(looping(Aim, 1.0f));
-    controller.add_state(looping(Walk, 1.0f, walk_speed));
-    controller.add_state(looping(Run, 0.7f, run_speed));
-    for (AttackClip& clip : attack_clips())
-        controller.add_state(once(clip.state, clip.length, clip.lunge, std::move(clip.events)));
-    controller.add_state(looping(SuperMoveRecover, 1.0f));
+    controller.use_clips(character_clips());
+    // Sneaking, the inmate stands and walks crouched.
+    const Condition sneaking = Condition::float_greater("SneakMode", 0.5f);
+    AnimatorState idle = looping(Idle, "Idle");
+    idle.clip_variants = {{sneaking, "SneakIdle"}};
+    controller.add_state(std::move(idle));
+    controller.add_state(looping(Aim, "GunAim"));
+    AnimatorState walk = looping(Walk, "Walk", walk_speed);
+    walk.clip_variants = {{sneaking, "SneakWalk"}};
+    controller.add_state(std::move(walk));
+    controller.add_state(looping(Run, "Run", run_speed));
+    for (AttackClip& clip : attack_clips()) {
+        AnimatorState attack = once(clip.state, clip.clip, clip.lunge, std::move(clip.events));
+        if (clip.layered_from) attack.layered_from = clip.layered_from;
+        controller.add_state(std::move(attack));
+    }
+    controller.add_state(looping(SuperMoveRecover, "FightIdle"));
     // Knocked back half a metre or so.
-    controller.add_state(once(HitReaction, 0.45f, -1.2f));
+    controller.add_state(once(HitReaction, "HitStagger", -1.2f));
     // A death in mid-swing must not leave a weapon armed.
-    controller.add_state(once(Death, 2.0f, 0.0f, {{0.0f, "OnWeaponAttackEnd"}, {0.0f, "OnKickAttackEnd"}}));
+    controller.add_state(
+        once(Death, "Death", 0.0f, {{0.0f, "OnWeaponAttackEnd"}, {0.0f, "OnKickAttackEnd"}}));
 }
 
 void add_locomotion_transitions(AnimatorController& controller) {
@@ -180,9 +207,10 @@ AnimatorController build_inmate() {
 AnimatorController build_preview() {
     using namespace preview_anim;
     AnimatorController controller;
-    controller.add_state(looping(Idle, 2.0f));
-    controller.add_state(looping(Walk, 1.0f));
-    controller.add_state(looping(Attack, 1.0f));
+    controller.use_clips(character_clips());
+    controller.add_state(looping(Idle, "Idle"));
+    controller.add_state(looping(Walk, "Walk"));
+    controller.add_state(looping(Attack, "ShadowBox"));
     // The door component holds "Translate" at 1 while the character walks.
     controller.add_transition(Idle, Walk, when({Condition::float_greater("Translate", 0.5f)}));
     controller.add_transition(Walk, Idle, when({Condition::float_less("Translate", 0.5f)}));
@@ -196,9 +224,10 @@ AnimatorController build_preview() {
 AnimatorController build_sneak_victim() {
     using namespace victim_anim;
     AnimatorController controller;
-    controller.add_state(looping(Idle, 2.0f));
+    controller.use_clips(character_clips());
+    controller.add_state(looping(Idle, "Idle"));
     controller.add_state(once(
-        Death, 1.2f, 0.0f,
+        Death, "FallDown", 0.0f,
         {{0.15f, "PlayNeckBreakingSound"}, {0.6f, "PlayBodayFallingSound"}, {0.95f, "DisableSneakMode"}}));
     controller.add_transition(Idle, Death, when({Condition::bool_true("Death")}));
     controller.add_transition(Death, Idle, when({Condition::bool_false("Death")}));

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "menus/MainMenu.h"
 #include "player/Controller3DExample1.h"
 #include "services/bannerads.h"
@@ -19,7 +20,6 @@ namespace {
 const glm::vec4 floor_color{0.32f, 0.33f, 0.35f, 1.0f};
 const glm::vec4 wall_color{0.55f, 0.52f, 0.48f, 1.0f};
 const glm::vec4 door_color{0.35f, 0.22f, 0.12f, 1.0f};
-const glm::vec4 inmate_color{0.95f, 0.55f, 0.15f, 1.0f};
 // The character stands before the door and walks through it to a point in the next room.
 const glm::vec3 preview_at{0.0f, 0.0f, 2.0f};
 const glm::vec3 door_at{0.0f, 1.1f, -1.0f};
@@ -56,7 +56,7 @@ engine::SceneObject& add_door(engine::Engine& engine) {
 engine::SceneObject& add_preview_character(engine::Engine& engine) {
     auto& body = engine.create_object("PreviewCharacter");
     body.transform().set_position(preview_at);
-    look(body, {0.6f, 1.8f, 0.6f}, inmate_color).shape = engine::MeshRenderer::Shape::Capsule;
+    body.add_component<engine::ModelRenderer>().model = "models/Inmate";
     body.add_component<engine::Animator>().set_controller(menu_preview_animator());
     auto& preview = body.add_component<Controller3DExample1>();
     auto& agent = body.add_component<engine::NavMeshAgent>();

@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "content/anim/CivilianAnimator.h"
+#include "content/anim/PrisonerAnimator.h"
 #include "enemies/Civilian.h"
 #include "enemies/Inmates.h"
 #include "engine/AudioSource.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace hg::content {
 
@@ -21,22 +23,7 @@ namespace {
 
 constexpr float body_radius = 0.35f;
 constexpr float body_height = 1.7f;
-constexpr float head_size = 0.3f;
 const glm::vec3 health_bar_at{0.0f, 2.1f, 0.0f};
-
-void add_look(engine::Engine& engine, engine::SceneObject& person, const glm::vec4& body_color) {
-    auto& body = person.add_component<engine::MeshRenderer>();
-    body.shape = engine::MeshRenderer::Shape::Capsule;
-    body.size = {2.0f * body_radius, body_height, 2.0f * body_radius};
-    body.offset = {0.0f, body_height / 2.0f, 0.0f};
-    body.color = body_color;
-    auto& head = engine.create_object("Head", &person);
-    head.transform().local_position = {0.0f, body_height + head_size / 2.0f, 0.0f};
-    auto& head_look = head.add_component<engine::MeshRenderer>();
-    head_look.shape = engine::MeshRenderer::Shape::Sphere;
-    head_look.size = glm::vec3{head_size};
-    head_look.color = {0.9f, 0.75f, 0.6f, 1.0f};
-}
 
 engine::AudioSource& sound_child(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
                                  float length) {
@@ -68,9 +55,9 @@ void add_body(engine::SceneObject& partner) {
     carrier.use_gravity = false;
 }
 
-engine::SceneObject& build_partner(engine::Engine& engine, const char* name, const glm::vec4& color) {
+engine::SceneObject& build_partner(engine::Engine& engine, const char* name) {
     auto& partner = engine.create_object(name);
-    add_look(engine, partner, color);
+    partner.add_component<engine::ModelRenderer>().model = std::string{"models/"} + name;
     add_body(partner);
     auto& agent = partner.add_component<engine::NavMeshAgent>();
     agent.speed = 3.0f;
@@ -90,12 +77,13 @@ engine::SceneObject& build_partner(engine::Engine& engine, const char* name, con
 
 engine::SceneObject& build_prisoner(engine::Engine& engine) {
     auto& prisoner = engine.create_object("Prisoner");
-    add_look(engine, prisoner, {0.85f, 0.55f, 0.2f, 1.0f});
+    prisoner.add_component<engine::ModelRenderer>().model = "models/Prisoner";
     auto& body = prisoner.add_component<engine::CapsuleCollider>();
     body.radius = body_radius;
     body.height = body_height;
     body.center = {0.0f, body_height / 2.0f, 0.0f};
     auto& anim = prisoner.add_component<engine::Animator>();
+    anim.set_controller(prisoner_animator());
     prisoner.add_component<Inmates>().anim.reset(&anim);
     prisoner.set_active(false);
     return prisoner;
@@ -104,17 +92,15 @@ engine::SceneObject& build_prisoner(engine::Engine& engine) {
 }  // namespace
 
 const engine::Template& wife_template() {
-    static const engine::Template made{"Wife", [](engine::Engine& engine) -> engine::SceneObject& {
-                                           return build_partner(engine, "Wife", {0.8f, 0.3f, 0.6f, 1.0f});
-                                       }};
+    static const engine::Template made{
+        "Wife", [](engine::Engine& engine) -> engine::SceneObject& { return build_partner(engine, "Wife"); }};
     return made;
 }
 
 const engine::Template& girlfriend_template() {
-    static const engine::Template made{
-        "GirlFriend", [](engine::Engine& engine) -> engine::SceneObject& {
-            return build_partner(engine, "GirlFriend", {0.55f, 0.35f, 0.85f, 1.0f});
-        }};
+    static const engine::Template made{"GirlFriend", [](engine::Engine& engine) -> engine::SceneObject& {
+                                           return build_partner(engine, "GirlFriend");
+                                       }};
     return made;
 }
 

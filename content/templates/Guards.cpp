@@ -20,6 +20,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/VisionCone.h"
 #include "hud/SavePosition.h"
 #include "player/AttackAnimationEventReciever.h"
@@ -74,49 +75,23 @@ constexpr float health_bar_length = 0.8f;
 const glm::vec3 health_bar_size{health_bar_length, 0.11f, 0.03f};
 const glm::vec4 health_bar_color{0.9f, 0.12f, 0.1f, 1.0f};
 
+// The model's uniform and what its hand holds tell the attack style apart; a smart guard's
+// red cap and armbands mark him out.
 struct KindLook {
     Kind kind;
     const char* name;
-    glm::vec4 body;
-    Shape weapon_shape;
-    glm::vec3 weapon_size;
-    glm::vec4 weapon_color;
+    const char* model;
 };
 
 constexpr std::size_t kind_count = 5;
 
 const std::array<KindLook, kind_count>& kind_looks() {
     static const std::array<KindLook, kind_count> looks{{
-        {Kind::punch,
-         "Puncher",
-         {0.15f, 0.3f, 0.75f, 1.0f},
-         Shape::Sphere,
-         {0.22f, 0.22f, 0.22f},
-         {0.85f, 0.7f, 0.6f, 1.0f}},
-        {Kind::stick,
-         "BatonGuard",
-         {0.1f, 0.5f, 0.2f, 1.0f},
-         Shape::Box,
-         {0.08f, 0.08f, 0.9f},
-         {0.1f, 0.1f, 0.1f, 1.0f}},
-        {Kind::taser,
-         "TaserGuard",
-         {0.85f, 0.75f, 0.15f, 1.0f},
-         Shape::Box,
-         {0.1f, 0.1f, 0.35f},
-         {0.3f, 0.6f, 1.0f, 1.0f}},
-        {Kind::random,
-         "Brawler",
-         {0.5f, 0.2f, 0.6f, 1.0f},
-         Shape::Box,
-         {0.08f, 0.08f, 0.7f},
-         {0.45f, 0.3f, 0.15f, 1.0f}},
-        {Kind::gun,
-         "Gunner",
-         {0.45f, 0.45f, 0.5f, 1.0f},
-         Shape::Box,
-         {0.1f, 0.1f, 0.3f},
-         {0.2f, 0.2f, 0.2f, 1.0f}},
+        {Kind::punch, "Puncher", "GuardPunch"},
+        {Kind::stick, "BatonGuard", "GuardStick"},
+        {Kind::taser, "TaserGuard", "GuardTaser"},
+        {Kind::random, "Brawler", "GuardRandom"},
+        {Kind::gun, "Gunner", "GuardGun"},
     }};
     return looks;
 }
@@ -144,18 +119,17 @@ engine::SceneObject& child(engine::Engine& engine, engine::SceneObject& parent, 
     return made;
 }
 
-engine::CapsuleCollider& add_body(engine::Engine& engine, engine::SceneObject& guard, const GuardKind& kind) {
+void add_model(engine::SceneObject& guard, const GuardKind& kind) {
+    guard.add_component<engine::ModelRenderer>().model =
+        std::string{"models/"} + (kind.smart ? "Smart" : "") + kind.look.model;
+}
+
+engine::CapsuleCollider& add_body(engine::SceneObject& guard, const GuardKind& kind) {
     auto& body = guard.add_component<engine::CapsuleCollider>();
     body.radius = body_radius;
     body.height = body_height;
     body.center = {0.0f, body_height / 2.0f, 0.0f};
-    add_look(guard, Shape::Capsule, {2.0f * body_radius, body_height, 2.0f * body_radius}, kind.look.body,
-             {0.0f, body_height / 2.0f, 0.0f});
-    auto& head = child(engine, guard, "Head", {0.0f, body_height + 0.05f, 0.0f});
-    add_look(head, Shape::Sphere, glm::vec3{0.3f}, {0.85f, 0.7f, 0.6f, 1.0f});
-    if (kind.smart)
-        add_look(child(engine, head, "Cap", {0.0f, 0.12f, 0.0f}), Shape::Box, {0.34f, 0.1f, 0.34f},
-                 {0.85f, 0.1f, 0.1f, 1.0f});
+    add_model(guard, kind);
     return body;
 }
 
@@ -188,7 +162,7 @@ void add_health(engine::Engine& engine, engine::SceneObject& guard) {
     add_health_bar(engine, guard, health);
 }
 
-WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& guard, const KindLook& look,
+WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& guard,
                                  engine::CapsuleCollider& body) {
     auto& weapon = child(engine, guard, "Weapon", weapon_at);
     auto& reach = weapon.add_component<engine::BoxCollider>();
@@ -199,7 +173,6 @@ WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& gu
     auto& carrier = weapon.add_component<engine::Rigidbody>();
     carrier.is_kinematic = true;
     carrier.use_gravity = false;
-    add_look(weapon, look.weapon_shape, look.weapon_size, look.weapon_color);
     auto& check = weapon.add_component<WeaponCollisionCheck>();
     check.self.reset(&body);
     check.bloodSplat = &blood_splat_template();
@@ -259,6 +232,8 @@ void add_gun(engine::Engine& engine, engine::SceneObject& guard, AIController& a
     engine::SceneObject& gun = engine.instantiate(gun_template(), {}, glm::quat{1, 0, 0, 0}, &guard);
     gun.transform().local_position = gun_at;
     gun.transform().local_rotation = glm::quat{1, 0, 0, 0};
+    // The model holds its own pistol.
+    gun.get_component<engine::MeshRenderer>()->set_enabled(false);
     auto& fire = *gun.get_component<FireController>();
     fire.rocketConstant = &enemy_bullet_template();
     fire.bulletSpeed = guard_bullet_speed;
@@ -292,12 +267,12 @@ AIController& add_brain(engine::SceneObject& guard, const GuardKind& kind, engin
 engine::SceneObject& build_guard(engine::Engine& engine, const GuardKind& kind) {
     auto& guard = engine.create_object(std::string{kind.smart ? "Smart" : ""} + kind.look.name);
     guard.set_tag(Constants::BRASK_TAG_ENEMY);
-    engine::CapsuleCollider& body = add_body(engine, guard, kind);
+    engine::CapsuleCollider& body = add_body(guard, kind);
     add_agent(guard);
     auto& anim = guard.add_component<engine::Animator>();
     anim.set_controller(guard_animator());
     add_health(engine, guard);
-    WeaponCollisionCheck& weapon = add_weapon(engine, guard, kind.look, body);
+    WeaponCollisionCheck& weapon = add_weapon(engine, guard, body);
     add_weapon_events(engine, guard, weapon);
     AIController& ai = add_brain(guard, kind, anim);
     guard.add_component<SavePosition>();

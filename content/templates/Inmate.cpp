@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
 #include "player/DummyEnemy.h"
@@ -35,8 +36,6 @@ const glm::vec3 leg_reach{0.4f, 0.4f, 0.9f};
 const glm::vec3 knife_at{0.3f, 1.1f, 0.4f};
 // The victim stands with his back to the inmate, one pace ahead.
 const glm::vec3 victim_at{0.0f, 0.0f, 0.9f};
-constexpr float victim_radius = 0.35f;
-const glm::vec4 victim_color{0.15f, 0.3f, 0.75f, 1.0f};
 const glm::vec3 sneak_camera_at{3.2f, 2.3f, -0.6f};
 const glm::vec3 sneak_camera_looks_at{0.0f, 0.9f, 0.6f};
 
@@ -72,11 +71,7 @@ void add_body(engine::SceneObject& inmate) {
     shape.radius = body_radius;
     shape.height = body_height;
     shape.center = {0.0f, body_height / 2.0f, 0.0f};
-    auto& look = inmate.add_component<engine::MeshRenderer>();
-    look.shape = engine::MeshRenderer::Shape::Capsule;
-    look.size = {2.0f * body_radius, body_height, 2.0f * body_radius};
-    look.offset = {0.0f, body_height / 2.0f, 0.0f};
-    look.color = {0.95f, 0.5f, 0.1f, 1.0f};
+    inmate.add_component<engine::ModelRenderer>().model = "models/Inmate";
 }
 
 void add_health(engine::SceneObject& inmate) {
@@ -96,11 +91,7 @@ void add_sneak_kill_victim(engine::Engine& engine, engine::SceneObject& inmate,
                            Controller3DExample& controller) {
     auto& victim = engine.create_object("DummyEnemy", &inmate);
     victim.transform().local_position = victim_at;
-    auto& look = victim.add_component<engine::MeshRenderer>();
-    look.shape = engine::MeshRenderer::Shape::Capsule;
-    look.size = {2.0f * victim_radius, body_height, 2.0f * victim_radius};
-    look.offset = {0.0f, body_height / 2.0f, 0.0f};
-    look.color = victim_color;
+    victim.add_component<engine::ModelRenderer>().model = "models/GuardPunch";
     auto& anim = victim.add_component<engine::Animator>();
     anim.set_controller(sneak_victim_animator());
     auto& dummy = victim.add_component<DummyEnemy>();

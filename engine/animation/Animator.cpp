@@ -73,7 +73,8 @@ void Animator::set_controller(std::shared_ptr<const AnimatorController> controll
         }
     }
     leaving_.reset();
-    enter(controller_ ? controller_->default_state() : AnimatorController::no_state, 0.0, 0.0f);
+    beneath_ = {};
+    enter(controller_ ? controller_->default_state() : AnimatorController::no_state, 0.0, 0.0f, 0.0f);
 }
 
 Animator::Parameter* Animator::find(std::string_view name) { return find_named(parameters_, name); }
@@ -154,7 +155,7 @@ void Animator::play(std::string_view state, double normalized_time) {
         return;
     }
     leaving_.reset();
-    enter(index, std::max(normalized_time, 0.0), 0.0f);
+    enter(index, std::max(normalized_time, 0.0), 0.0f, AnimatorTransition::default_cross_fade);
 }
 
 void Animator::set_speed(float speed) {
@@ -165,17 +166,94 @@ void Animator::set_speed(float speed) {
     speed_ = speed;
 }
 
-void Animator::enter(int state, double time, float tail) {
+void Animator::enter(int state, double time, float tail, float cross_fade) {
     if (tail > 0.0f) {
         leaving_ = current_;
         tail_left_ = tail;
     }
+    keep_beneath(current_.state, current_.time, state);
     current_ = {state, time, true};
     ++changes_;
+    ++look_changes_;
+    cross_fade_ = cross_fade;
+}
+
+// A layered state plays over the looping state it interrupts; after a one-shot that moved the
+// whole body the default state goes on beneath.
+void Animator::keep_beneath(int leaving, double time, int entering) {
+    if (!controller_ || entering == AnimatorController::no_state) return;
+    if (controller_->state(entering).layer_bones.empty()) return;
+    if (leaving != AnimatorController::no_state && !controller_->state(leaving).layer_bones.empty()) return;
+    const bool looping = leaving != AnimatorController::no_state && controller_->state(leaving).state.loop;
+    beneath_ = looping ? Beneath{leaving, time, clock_} : Beneath{controller_->default_state(), 0.0, clock_};
+}
+
+Animator::Look Animator::look() {
+    if (!controller_ || current_.state == AnimatorController::no_state) return {};
+    Look look;
+    if (controller_->state(current_.state).layer_bones.empty() ||
+        beneath_.state == AnimatorController::no_state) {
+        look.body = playback_of(current_.state, current_.time);
+    } else {
+        follow_beneath();
+        const auto& beneath = controller_->state(beneath_.state).state;
+        look.body = playback_of(beneath_.state,
+                                beneath_.time + (clock_ - beneath_.since) * beneath.speed / beneath.length);
+        look.part = playback_of(current_.state, current_.time);
+        look.part_bones = &controller_->state(current_.state).layer_bones;
+    }
+    // A variant taking over blends in like a change of state.
+    const std::pair shown{look.body.clip, look.part.clip};
+    if (shown != shown_ && shown_.first && look_changes_ == shown_changes_) {
+        ++look_changes_;
+        cross_fade_ = AnimatorTransition::default_cross_fade;
+    }
+    shown_ = shown;
+    shown_changes_ = look_changes_;
+    look.change = look_changes_;
+    look.cross_fade = cross_fade_;
+    look.clock = clock_;
+    return look;
+}
+
+// Only transitions that parameters alone decide, between looping states of the whole body;
+// triggers stay for the state machine itself.
+void Animator::follow_beneath() {
+    for (const auto& transition : controller_->state(beneath_.state).transitions) {
+        const auto& target = controller_->state(transition.to);
+        const auto& conditions = transition.transition.conditions;
+        if (transition.transition.exit_time || !target.state.loop || !target.layer_bones.empty()) continue;
+        if (std::any_of(conditions.begin(), conditions.end(),
+                        [](const Condition& c) { return c.kind == ParameterKind::Trigger; }))
+            continue;
+        if (!std::all_of(conditions.begin(), conditions.end(),
+                         [this](const Condition& c) { return holds(c); }))
+            continue;
+        beneath_ = {transition.to, 0.0, clock_};
+        ++look_changes_;
+        cross_fade_ = transition.transition.cross_fade;
+        return;
+    }
+}
+
+Animator::ClipPlayback Animator::playback_of(int state, double time) const {
+    const auto& resolved = controller_->state(state);
+    const AnimationClip* clip = clip_of(resolved);
+    if (!clip) return {};
+    const bool loop = resolved.state.loop;
+    const double played = loop ? time : std::min(time, 1.0);
+    return {clip, static_cast<float>(played * clip->duration), loop};
+}
+
+const AnimationClip* Animator::clip_of(const AnimatorController::ResolvedState& state) const {
+    for (const auto& [when, clip] : state.clip_variants)
+        if (holds(when)) return clip;
+    return state.clip;
 }
 
 void Animator::advance(float dt) {
     if (!controller_ || current_.state == AnimatorController::no_state || dt <= 0.0f) return;
+    clock_ += double{dt} * speed_;
     // A handler may replace the controller; the one playing stays alive until this returns.
     std::shared_ptr<const AnimatorController> controller = controller_;
     if (leaving_ && !play_tail(*controller, dt)) return;
@@ -262,7 +340,7 @@ void Animator::take_transition_if_ready(const AnimatorController& controller, do
     auto take = [&](const AnimatorController::ResolvedTransition& taken) {
         for (const Condition& condition : taken.transition.conditions)
             if (condition.kind == ParameterKind::Trigger) reset_trigger(condition.parameter);
-        enter(taken.to, 0.0, taken.transition.duration);
+        enter(taken.to, 0.0, taken.transition.duration, taken.transition.cross_fade);
     };
     for (const auto& transition : controller.any_state_transitions()) {
         bool to_self = transition.to == current_.state;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -53,6 +54,27 @@ public:
     float speed() const { return speed_; }
     void set_speed(float speed);
 
+    struct ClipPlayback {
+        const AnimationClip* clip = nullptr;
+        float seconds = 0.0f;
+        bool loop = false;
+    };
+    // What the body shows, for whatever draws it: the state's clip, or for a state that moves
+    // only part of the body, the looping state beneath with the part's clip over it.
+    struct Look {
+        ClipPlayback body;
+        ClipPlayback part;
+        const std::vector<bool>* part_bones = nullptr;  // the rig's bones of `part`
+        // Rises with every change of what plays; the body then blends into the new look over
+        // `cross_fade` seconds of the animator's `clock`.
+        std::uint64_t change = 0;
+        float cross_fade = 0.0f;
+        double clock = 0.0;
+    };
+    // Asked only by what draws, so a run without a window pays nothing for it. Beneath a layered
+    // state it follows the parameters from one looping state to the next.
+    Look look();
+
     void on_enable() override;
     void on_disable() override;
 
@@ -71,6 +93,12 @@ private:
         double time = 0.0;
         bool at_entry = true;  // events right at the start time still fire
     };
+    // The looping state that goes on beneath a layered one, at `time` when the clock read `since`.
+    struct Beneath {
+        int state = AnimatorController::no_state;
+        double time = 0.0;
+        double since = 0.0;
+    };
 
     void advance(float dt);
     bool play_tail(const AnimatorController& controller, float dt);
@@ -82,7 +110,11 @@ private:
     void take_transition_if_ready(const AnimatorController& controller, double from, double to);
     bool ready(const AnimatorTransition& transition, bool looping, double from, double to) const;
     bool holds(const Condition& condition) const;
-    void enter(int state, double time, float tail);
+    void enter(int state, double time, float tail, float cross_fade);
+    void keep_beneath(int leaving, double time, int entering);
+    void follow_beneath();
+    ClipPlayback playback_of(int state, double time) const;
+    const AnimationClip* clip_of(const AnimatorController::ResolvedState& state) const;
 
     Parameter* find(std::string_view name);
     const Parameter* find(std::string_view name) const;
@@ -96,6 +128,13 @@ private:
     std::optional<Playback> leaving_;
     float tail_left_ = 0.0f;
     float speed_ = 1.0f;
+    double clock_ = 0.0;
+    Beneath beneath_;
+    float cross_fade_ = 0.0f;
+    std::uint64_t look_changes_ = 0;
+    // The clips the last look showed, and the change count it was at.
+    std::pair<const AnimationClip*, const AnimationClip*> shown_{};
+    std::uint64_t shown_changes_ = 0;
     // Counts state changes, so that playback stops when a handler changed the state under it.
     std::uint64_t changes_ = 0;
     std::set<std::string, std::less<>> unanswered_;

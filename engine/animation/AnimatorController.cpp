@@ -44,14 +44,28 @@ void check_timing(AnimatorState& state) {
     }
 }
 
-std::vector<AnimatorController::ResolvedEvent> resolve_events(const AnimatorState& state) {
+std::optional<double> marker_time(const AnimatorState& state, const AnimationClip* clip,
+                                  const AnimationEvent& event) {
+    if (event.marker.empty()) return std::nullopt;
+    const std::optional<float> seconds = clip ? clip->marker_time(event.marker) : std::nullopt;
+    if (!seconds) {
+        log::error("event \"{}\" of animator state \"{}\" waits for marker \"{}\", which its clip lacks",
+                   event.handler, state.name, event.marker);
+        return std::nullopt;
+    }
+    return double{*seconds} / state.length;
+}
+
+std::vector<AnimatorController::ResolvedEvent> resolve_events(const AnimatorState& state,
+                                                              const AnimationClip* clip) {
     std::vector<AnimatorController::ResolvedEvent> events;
     for (const AnimationEvent& event : state.events) {
         if (event.handler.empty()) {
             log::error("animator state \"{}\" has an event without a handler; left out", state.name);
             continue;
         }
-        double time = event.in_seconds ? event.time / state.length : event.time;
+        double time = marker_time(state, clip, event)
+                          .value_or(event.in_seconds ? event.time / state.length : event.time);
         if (!(time >= 0.0 && time <= 1.0)) {
             log::error("event \"{}\" of animator state \"{}\" lies outside the state; moved to its edge",
                        event.handler, state.name);
@@ -105,15 +119,60 @@ Condition Condition::trigger_set(std::string parameter) {
     return make(std::move(parameter), ParameterKind::Trigger, Test::Set);
 }
 
+void AnimatorController::use_clips(std::shared_ptr<const AnimationClips> clips) { clips_ = std::move(clips); }
+
 void AnimatorController::add_state(AnimatorState state) {
     if (state.name.empty() || find_state(state.name) != no_state) {
         log::error("animator state \"{}\" is unnamed or already there; left out", state.name);
         return;
     }
+    const AnimationClip* clip = bind_clip(state);
     check_timing(state);
-    auto events = resolve_events(state);
-    states_.push_back({std::move(state), std::move(events), {}});
+    auto events = resolve_events(state, clip);
+    auto bones = layer_bones(state);
+    auto variants = bind_variants(state);
+    states_.push_back({std::move(state), std::move(events), {}, clip, std::move(bones), std::move(variants)});
     if (default_state_ == no_state) default_state_ = 0;
+}
+
+// The clip's length is the state's; without its clip the state keeps the length it was given.
+const AnimationClip* AnimatorController::bind_clip(AnimatorState& state) const {
+    if (state.clip.empty()) return nullptr;
+    const AnimationClip* clip = find_clip(state, state.clip);
+    if (clip) state.length = clip->duration;
+    return clip;
+}
+
+const AnimationClip* AnimatorController::find_clip(const AnimatorState& state,
+                                                   const std::string& name) const {
+    const AnimationClip* clip = clips_ ? clips_->find(name) : nullptr;
+    if (!clip)
+        log::error("animator state \"{}\" plays clip \"{}\", which is not in {}", state.name, name,
+                   clips_ ? clips_->source : "the controller's clips (none)");
+    return clip;
+}
+
+std::vector<std::pair<Condition, const AnimationClip*>> AnimatorController::bind_variants(
+    const AnimatorState& state) {
+    std::vector<std::pair<Condition, const AnimationClip*>> bound;
+    for (const ClipVariant& variant : state.clip_variants)
+        if (const AnimationClip* clip = find_clip(state, variant.clip);
+            clip && declare_parameters({variant.when}))
+            bound.emplace_back(variant.when, clip);
+    return bound;
+}
+
+std::vector<bool> AnimatorController::layer_bones(const AnimatorState& state) const {
+    if (state.layered_from.empty() || !clips_) return {};
+    const int bone = clips_->rig.find(state.layered_from);
+    if (bone == Skeleton::no_bone) {
+        log::error(
+            "animator state \"{}\" layers from bone \"{}\", which the rig of {} lacks; it moves the "
+            "whole body",
+            state.name, state.layered_from, clips_->source);
+        return {};
+    }
+    return clips_->rig.subtree(bone);
 }
 
 void AnimatorController::add_transition(std::string_view from, std::string_view to,
@@ -140,13 +199,13 @@ std::optional<AnimatorController::ResolvedTransition> AnimatorController::resolv
         log::error("transition to unknown animator state \"{}\"; left out", to);
         return std::nullopt;
     }
-    if (!declare_parameters(transition)) return std::nullopt;
+    if (!declare_parameters(transition.conditions)) return std::nullopt;
     check_timing(transition, to);
     return ResolvedTransition{target, std::move(transition)};
 }
 
-bool AnimatorController::declare_parameters(const AnimatorTransition& transition) {
-    for (const Condition& condition : transition.conditions) {
+bool AnimatorController::declare_parameters(const std::vector<Condition>& conditions) {
+    for (const Condition& condition : conditions) {
         auto known = std::find_if(parameters_.begin(), parameters_.end(),
                                   [&](const DeclaredParameter& p) { return p.name == condition.parameter; });
         if (known == parameters_.end() && !condition.parameter.empty()) {

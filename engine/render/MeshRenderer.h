@@ -8,8 +8,8 @@
 namespace hg::engine {
 
 // What an object looks like to the desktop renderer: one simple shape at the object's pose,
-// lit, in one colour. Characters are built from several of them (a capsule body, a sphere
-// head). Headless runs keep it as plain data.
+// lit, in one colour: walls, floors, bars, pickups, effects (characters wear models instead).
+// Headless runs keep it as plain data.
 //
 // `size` is in the object's local units before its scale: a box's edges; a sphere's diameter
 // (x); a capsule's diameter (x) and full height (y), standing along local y; a plane's extent

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <set>
 #include <string>
-#include <tuple>
 
 #include "content/anim/GuardAnimator.h"
 #include "content/templates/Inmate.h"
@@ -11,7 +10,7 @@
 #include "enemies/EnemyPetrol.h"
 #include "enemies/PlayerDetection.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/VisionCone.h"
 #include "hud/SavePosition.h"
 #include "player/AttackAnimationEventReciever.h"
@@ -32,7 +31,7 @@ class GuardTemplateTest : public GuardScene {};
 
 TEST_F(GuardTemplateTest, EveryPrefabIdMakesTheGuardOfTheTable) {
     const Kind kinds[] = {Kind::punch, Kind::stick, Kind::taser, Kind::random, Kind::gun};
-    std::set<std::tuple<float, float, float>> body_colours;
+    std::set<std::string> models;
     for (bool riot : {false, true}) {
         const auto& list = riot ? content::riot_guard_templates() : content::guard_templates();
         ASSERT_EQ(list.size(), 10u);
@@ -68,19 +67,19 @@ TEST_F(GuardTemplateTest, EveryPrefabIdMakesTheGuardOfTheTable) {
             EXPECT_NE(brain.lineofsight->get_component<engine::VisionCone>(), nullptr);
             ASSERT_EQ(brain.RayCastPositions.size(), 1u);
             EXPECT_NE(made.get_component_in_children<bloodSpillScript>(), nullptr);
-            EXPECT_EQ(made.find_child("Head/Cap") != nullptr, is_smart) << id;
             EXPECT_EQ(made.get_component_in_children<SpecialSneakAttack>() != nullptr, riot) << id;
             const bool has_gun = brain.type == Kind::gun;
             ASSERT_EQ(static_cast<bool>(brain.fireController), has_gun) << id;
             if (has_gun) {
                 EXPECT_EQ(brain.fireController->aiControl.get(), &brain);
             }
-            const glm::vec4 colour = made.get_component<engine::MeshRenderer>()->color;
-            body_colours.insert({colour.r, colour.g, colour.b});
+            const std::string& model = made.get_component<engine::ModelRenderer>()->model;
+            EXPECT_EQ(model.find("Smart") != std::string::npos, is_smart) << id;
+            models.insert(model);
             clear();
         }
     }
-    EXPECT_EQ(body_colours.size(), 5u) << "one colour per attack style";
+    EXPECT_EQ(models.size(), 10u) << "one look per attack style, smart or not";
 }
 
 // The inmate stands still 6 m ahead; the guard must walk there over the mesh and hurt it with
