@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "content/ui/EscapeHud.h"
 #include "content/ui/WidgetBuilder.h"
 #include "core/Constants.h"
 #include "core/ControlGameState.h"
@@ -60,6 +61,7 @@ public:
         hud_ = &root.add_component<HudScript>();
         status_bar(root);
         in_play_controls(root);
+        add_escape_hud(engine_, root, *hud_->hudItems);
         mission_screen(root);
         revive_screen(root);
         pause_panel(root);
