@@ -1,6 +1,9 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -10,8 +13,10 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
+#include "player/passwordpanel.h"
 
 namespace hg::app {
 
@@ -36,6 +41,36 @@ constexpr float on_drop_distance = 0.6f;
 // A drop stood on this long without being picked up is one the inmate cannot take.
 constexpr int frames_to_give_up_drop = 60;
 
+// On an escape level the guards this close, with nothing between, are fought; the others keep
+// to their posts while the inmate gets on.
+constexpr float engage_distance = 3.5f;
+// A walk no longer than this for a guard in reach, or it runs round a wall or bars.
+constexpr float straight_enough = 1.4f;
+// A drop is worth a detour of this much walking.
+constexpr float drop_detour = 6.0f;
+// The arrow's heading and a walk's first stretch agree within about 15 degrees.
+constexpr float same_way = 0.965f;
+// A walk that passes this close to a door that stands shut goes through it.
+constexpr float through_door = 0.9f;
+// Where a door's volume tells the inmate about the door: its width, and this far before and behind.
+constexpr float door_half_width = 1.0f;
+constexpr float door_half_depth = 1.6f;
+// Far enough from a planted bomb (its blast reaches 3 m), and the longest a blast may take.
+constexpr float clear_of_blast = 4.0f;
+constexpr double blast_wait = 7.0;
+// The movement stick stops a while after the bomb is planted; running on is no use then.
+constexpr double stick_stops_after = 2.4;
+// A lit fence is waited for from this close; once the inmate is this near its line he goes on.
+constexpr float fence_wait_distance = 1.6f;
+constexpr float fence_committed = 1.0f;
+constexpr float fence_near_walk = 1.2f;
+// A dark fence is only trusted right after it went dark: its dark spell may be nearly over.
+constexpr double dark_trusted = 0.3;
+// Walks keep this clear of a camera's cone, and go round it by its corners this far out.
+constexpr float cone_margin = 0.45f;
+constexpr float cone_detour = 0.9f;
+constexpr float reading_reach = 12.0f;
+
 glm::vec3 flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
 float flat_distance(const glm::vec3& a, const glm::vec3& b) { return glm::length(flat(b - a)); }
@@ -44,6 +79,14 @@ float path_length(const std::vector<glm::vec3>& corners) {
     float length = 0.0f;
     for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
     return length;
+}
+
+// On the floor: how close the walk from `a` to `b` comes to `point`.
+float distance_to_walk(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec2 p = on_floor(point), from = on_floor(a), run = on_floor(b) - from;
+    const float squared = glm::dot(run, run);
+    const float along = squared > 0.0f ? glm::clamp(glm::dot(p - from, run) / squared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (from + along * run));
 }
 
 bool is_living_guard(const engine::SceneObject& object) {
@@ -56,10 +99,21 @@ bool on_screen(glm::vec2 point) {
     return std::abs(point.x) <= half.x && std::abs(point.y) <= half.y;
 }
 
+// Whether `at` lies in the volume before and behind a door, where the inmate is told about it.
+bool at_the_door(const engine::SceneObject& door, const glm::vec3& at) {
+    const glm::vec3 local = glm::inverse(door.transform().rotation()) * (at - door.transform().position());
+    return std::abs(local.x) <= door_half_width && std::abs(local.z) <= door_half_depth;
+}
+
+std::string shown_text(engine::SceneObject* holder) {
+    auto* label = holder ? holder->get_component<engine::Text>() : nullptr;
+    return label ? label->text : std::string{};
+}
+
 }  // namespace
 
 Autopilot::Autopilot(engine::Engine& engine, AutopilotSettings settings)
-    : engine_(engine), settings_(settings) {}
+    : engine_(engine), settings_(settings), view_(engine) {}
 
 void Autopilot::step() {
     if (frames_to_next_tap_ > 0) --frames_to_next_tap_;
@@ -67,20 +121,50 @@ void Autopilot::step() {
     if (tap("ConsentDeclineButton") || tap("AdvertCloseButton")) return;
     if (answer_revive_offer()) return;
     if (continue_mission()) return;
-    engine::SceneObject* inmate = engine_.find_with_tag(Constants::BRASK_TAG_PLAYER);
-    const auto* controller = inmate ? inmate->get_component<Controller3DExample>() : nullptr;
+    engine::SceneObject* player = inmate();
+    if (player != playing_.get()) start_level(player);
+    const auto* controller = player ? player->get_component<Controller3DExample>() : nullptr;
     if (!settings_.fight || !controller || controller->isDead) {
         release_stick();
         return;
     }
-    play(*inmate, *controller);
+    if (close_message() || use_keypad() || ask_for_bribe()) {
+        release_stick();
+        return;
+    }
+    play(*player, *controller);
+    if (std::getenv("HG_TRACE") && engine_.time().frame_count() % 60 == 0) {
+        const glm::vec3 p = player->transform().position();
+        const auto h = view_.arrow_heading();
+        std::fprintf(stderr, "TRACE t=%.1f at=(%.1f,%.1f) goal=%s aim=%d arrow=(%.2f,%.2f) hp=%.0f\n",
+                     engine_.time().real_time(), p.x, p.z,
+                     goal_ && goal_->object ? goal_->object->name().c_str() : "-",
+                     goal_ ? (int)goal_->aim : -1, h ? h->x : 0.f, h ? h->z : 0.f,
+                     player->get_component<HealthController>()->health);
+    }
+}
+
+engine::SceneObject* Autopilot::inmate() const { return engine_.find_with_tag(Constants::BRASK_TAG_PLAYER); }
+
+void Autopilot::start_level(engine::SceneObject* player) {
+    playing_.reset(player);
+    goal_.reset();
+    unreachable_drops_.clear();
+    blast_at_.reset();
+    dark_since_.clear();
+    was_lit_.clear();
+    codes_.clear();
+    refused_codes_.clear();
+    code_confirmed_ = false;
+    bribe_asked_ = false;
 }
 
 // A person's tap: press and release where the button is drawn, if it is on screen and on top.
-bool Autopilot::tap(const char* button_name) {
-    if (frames_to_next_tap_ > 0) return false;
-    engine::SceneObject* holder = engine_.find(button_name);
-    auto* button = holder ? holder->get_component<engine::Button>() : nullptr;
+bool Autopilot::tap(const char* button_name) { return tap(engine_.find(button_name)); }
+
+bool Autopilot::tap(engine::SceneObject* holder) {
+    if (frames_to_next_tap_ > 0 || !holder) return false;
+    auto* button = holder->get_component<engine::Button>();
     if (!button || !button->interactable || !button->is_active_and_enabled()) return false;
     const glm::vec2 at = button->center();
     if (!on_screen(at) || engine_.ui().press_target(at) != button) return false;
@@ -105,15 +189,68 @@ bool Autopilot::answer_revive_offer() {
     return true;
 }
 
-void Autopilot::play(engine::SceneObject& inmate, const Controller3DExample& controller) {
+// A message panel stops the game until it is closed; it is read and closed.
+bool Autopilot::close_message() {
+    if (!engine_.find("EquipPanel")) return false;
+    tap("EquipOkButton");
+    return true;
+}
+
+// The keypad shows what has been typed: the code read on a wall goes in digit by digit and is
+// confirmed; a code it refuses is not tried again, and without a code left the keypad is closed.
+bool Autopilot::use_keypad() {
+    engine::SceneObject* pad = engine_.find("PasswordPanel");
+    if (!pad) {
+        code_confirmed_ = false;
+        return false;
+    }
+    if (frames_to_next_tap_ > 0) return true;
+    const std::string typed = shown_text(pad->find_child("KeypadDisplay/PasswordText"));
+    const auto untried = std::find_if(codes_.begin(), codes_.end(), [&](const std::string& code) {
+        return std::find(refused_codes_.begin(), refused_codes_.end(), code) == refused_codes_.end();
+    });
+    if (typed == passwordpanel::wrong_code_text) {
+        if (code_confirmed_ && untried != codes_.end()) refused_codes_.push_back(*untried);
+        code_confirmed_ = false;
+        return true;
+    }
+    if (untried == codes_.end()) {
+        tap(pad->find_child("KeypadClose"));
+        return true;
+    }
+    const std::string& code = *untried;
+    if (typed == code) {
+        code_confirmed_ = tap(pad->find_child("KeypadOk"));
+    } else if (code.starts_with(typed)) {
+        tap(pad->find_child(std::string(1, code[typed.size()])));
+    } else {
+        tap(pad->find_child("KeypadBack"));
+    }
+    return true;
+}
+
+// A hint that points at the bribe shows its button; a person pays once.
+bool Autopilot::ask_for_bribe() {
+    if (bribe_asked_ || !tap("ShoutButton")) return false;
+    bribe_asked_ = true;
+    return true;
+}
+
+void Autopilot::play(engine::SceneObject& player, const Controller3DExample& controller) {
     if (controller.isAttacking) {
         release_stick();
         return;
     }
-    const glm::vec3 at = inmate.transform().position();
-    const bool goal_gone = !goal_ || !goal_->object || !goal_->object->active_in_hierarchy() ||
-                           (goal_->is_guard && !is_living_guard(*goal_->object));
-    if (goal_gone || --frames_to_replan_ <= 0) {
+    const glm::vec3 at = player.transform().position();
+    if (const auto heading = view_.arrow_heading())
+        play_escape(at, *heading);
+    else
+        hunt(at);
+}
+
+// Riot and survival: the nearest guard or drop, whatever it takes to get there.
+void Autopilot::hunt(const glm::vec3& at) {
+    if (goal_is_stale() || --frames_to_replan_ <= 0) {
         choose_goal(at);
         frames_to_replan_ = replan_frames;
     }
@@ -124,12 +261,18 @@ void Autopilot::play(engine::SceneObject& inmate, const Controller3DExample& con
     const glm::vec3 target = goal_->object->transform().position();
     // A guard just across bars or a wall is near but not in reach: the walk to him still turns.
     const bool straight_walk = goal_->corners.size() <= 2;
-    if (goal_->is_guard && straight_walk && flat_distance(at, target) <= strike_reach) {
-        fight(at, inmate.transform().forward(), target);
+    if (goal_->aim == Aim::Guard && straight_walk && flat_distance(at, target) <= strike_reach) {
+        engine::SceneObject* player = inmate();
+        fight(at, player ? player->transform().forward() : glm::vec3{0.0f, 0.0f, 1.0f}, target);
         return;
     }
-    if (!goal_->is_guard && collected_or_given_up(at)) return;
+    if (goal_->aim != Aim::Guard && collected_or_given_up(at)) return;
     walk(at, flat_distance(at, target));
+}
+
+bool Autopilot::goal_is_stale() const {
+    return !goal_ || !goal_->object || !goal_->object->active_in_hierarchy() ||
+           (goal_->aim == Aim::Guard && !is_living_guard(*goal_->object));
 }
 
 void Autopilot::choose_goal(const glm::vec3& from) {
@@ -144,22 +287,255 @@ void Autopilot::choose_goal(const glm::vec3& from) {
         }
     };
     for (engine::SceneObject* guard : engine_.find_all_with_tag(Constants::BRASK_TAG_ENEMY))
-        if (is_living_guard(*guard)) consider(path_to(*guard, true, from));
+        if (is_living_guard(*guard)) consider(path_to(*guard, Aim::Guard, from));
     for (Bonus* drop : engine_.find_objects_of_type<Bonus>())
-        if (!given_up(drop->object())) consider(path_to(drop->object(), false, from));
+        if (!given_up(drop->object())) consider(path_to(drop->object(), Aim::Drop, from));
     goal_ = std::move(best);
 }
 
-// The walk over the navigation mesh; a guard off the mesh is walked at straight on, a drop off it
-// is left lying.
-std::optional<Autopilot::Goal> Autopilot::path_to(engine::SceneObject& object, bool is_guard,
+// The walk over the navigation mesh; a guard off the mesh is walked at straight on, anything else
+// off it is left.
+std::optional<Autopilot::Goal> Autopilot::path_to(engine::SceneObject& object, Aim aim,
                                                   const glm::vec3& from) const {
     const glm::vec3 to = object.transform().position();
     auto corners = engine_.navigation().mesh().calculate_path(from, to);
-    if (!corners && !is_guard) return std::nullopt;
-    Goal goal{.object = &object, .is_guard = is_guard, .corners = corners ? *corners : std::vector{from, to}};
+    if (!corners && aim != Aim::Guard) return std::nullopt;
+    Goal goal{.object = &object, .aim = aim, .corners = corners ? *corners : std::vector{from, to}};
     if (goal.corners.size() < 2) goal.corners.push_back(to);
     return goal;
+}
+
+// Escape levels: what is at hand first, then the guard who comes close, what lies about, the
+// drops close by, and the way the arrow points.
+void Autopilot::play_escape(const glm::vec3& at, const glm::vec3& heading) {
+    watch_fences();
+    if (blast_at_) {
+        stand_clear(at);
+        return;
+    }
+    if (use_what_is_at_hand(at)) {
+        release_stick();
+        return;
+    }
+    if (goal_is_stale() || --frames_to_replan_ <= 0) {
+        note_codes(at);
+        choose_escape_goal(at, heading);
+        frames_to_replan_ = replan_frames;
+    }
+    if (!goal_) {
+        release_stick();
+        return;
+    }
+    const glm::vec3 target = goal_->object->transform().position();
+    if (goal_->aim == Aim::Guard) {
+        engine::SceneObject* player = inmate();
+        if (flat_distance(at, target) <= strike_reach)
+            fight(at, player ? player->transform().forward() : heading, target);
+        else
+            walk(at, flat_distance(at, target));
+        return;
+    }
+    if (fence_in_the_way(at)) {
+        release_stick();
+        return;
+    }
+    if ((goal_->aim == Aim::Drop || goal_->aim == Aim::Item) && collected_or_given_up(at)) return;
+    walk(at, flat_distance(at, target));
+}
+
+void Autopilot::choose_escape_goal(const glm::vec3& from, const glm::vec3& heading) {
+    goal_ = guard_close_by(from);
+    if (!goal_) goal_ = item_to_take(from);
+    if (!goal_) goal_ = drop_close_by(from);
+    if (!goal_) goal_ = goal_of_arrow(from, heading);
+    if (std::getenv("HG_TRACE") && !goal_) {
+        for (auto* o : view_.objectives()) {
+            auto c = engine_.navigation().mesh().calculate_path(from, o->transform().position());
+            std::fprintf(stderr, "  cand %s at (%.1f,%.1f) path=%d\n", o->name().c_str(),
+                         o->transform().position().x, o->transform().position().z, c ? (int)c->size() : -1);
+        }
+    }
+    if (goal_ && goal_->aim != Aim::Guard) round_camera_cones(*goal_, from);
+}
+
+std::optional<Autopilot::Goal> Autopilot::guard_close_by(const glm::vec3& from) const {
+    std::optional<Goal> best;
+    for (engine::SceneObject* guard : engine_.find_all_with_tag(Constants::BRASK_TAG_ENEMY)) {
+        const float straight = flat_distance(from, guard->transform().position());
+        if (!is_living_guard(*guard) || straight > engage_distance) continue;
+        auto goal = path_to(*guard, Aim::Guard, from);
+        if (!goal || path_length(goal->corners) > straight * straight_enough + 0.5f ||
+            behind_shut_door(goal->corners))
+            continue;
+        if (!best || path_length(goal->corners) < path_length(best->corners)) best = std::move(goal);
+    }
+    return best;
+}
+
+// The nearest thing lying about that no shut door keeps from the inmate.
+std::optional<Autopilot::Goal> Autopilot::item_to_take(const glm::vec3& from) const {
+    std::optional<Goal> best;
+    for (engine::SceneObject* item : view_.items()) {
+        if (given_up(*item)) continue;
+        auto goal = path_to(*item, Aim::Item, from);
+        if (!goal || behind_shut_door(goal->corners)) continue;
+        if (!best || path_length(goal->corners) < path_length(best->corners)) best = std::move(goal);
+    }
+    return best;
+}
+
+std::optional<Autopilot::Goal> Autopilot::drop_close_by(const glm::vec3& from) const {
+    std::optional<Goal> best;
+    for (Bonus* drop : engine_.find_objects_of_type<Bonus>()) {
+        if (given_up(drop->object())) continue;
+        auto goal = path_to(drop->object(), Aim::Drop, from);
+        if (!goal || path_length(goal->corners) > drop_detour || behind_shut_door(goal->corners)) continue;
+        if (!best || path_length(goal->corners) < path_length(best->corners)) best = std::move(goal);
+    }
+    return best;
+}
+
+// The arrow points along the walk to its goal: of the objectives whose walk sets off that way,
+// the nearest; failing any, the one closest to its heading.
+std::optional<Autopilot::Goal> Autopilot::goal_of_arrow(const glm::vec3& from,
+                                                        const glm::vec3& heading) const {
+    std::optional<Goal> best;
+    float best_along = -2.0f;
+    for (engine::SceneObject* objective : view_.objectives()) {
+        auto goal = path_to(*objective, Aim::Objective, from);
+        if (!goal) continue;
+        const auto leaving = std::find_if(
+            goal->corners.begin() + 1, goal->corners.end(),
+            [&](const glm::vec3& corner) { return flat_distance(from, corner) >= corner_reached; });
+        if (leaving == goal->corners.end()) continue;
+        const glm::vec3 first_stretch = flat(*leaving - from);
+        const float along = std::min(glm::dot(glm::normalize(first_stretch), heading), same_way);
+        const bool nearer = best && path_length(goal->corners) < path_length(best->corners);
+        if (!best || along > best_along || (along == best_along && nearer)) {
+            best = std::move(goal);
+            best_along = along;
+        }
+    }
+    return best;
+}
+
+bool Autopilot::behind_shut_door(const std::vector<glm::vec3>& corners) const {
+    std::vector<engine::SceneObject*> doors = view_.locked_doors();
+    for (engine::SceneObject* blocked : view_.blocked_doors()) doors.push_back(blocked);
+    for (const engine::SceneObject* door : doors)
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            if (distance_to_walk(door->transform().position(), corners[i - 1], corners[i]) < through_door)
+                return true;
+    return false;
+}
+
+// The first stretch of the walk that runs over a camera's cone goes round it by one of the
+// cone's corners instead: the one on the floor, outside every cone, that makes the walk shortest.
+void Autopilot::round_camera_cones(Goal& goal, const glm::vec3& from) const {
+    const std::vector<FloorPatch> cones = view_.camera_cones();
+    const auto over_a_cone = [&](const glm::vec3& a, const glm::vec3& b) {
+        return std::any_of(cones.begin(), cones.end(), [&](const FloorPatch& cone) {
+            return !cone.contains(on_floor(a), 0.0f) &&
+                   cone.crossed_by(on_floor(a), on_floor(b), cone_margin);
+        });
+    };
+    const auto& corners = goal.corners;
+    std::size_t crossing = 1;
+    while (crossing < corners.size() && !over_a_cone(corners[crossing - 1], corners[crossing])) ++crossing;
+    if (crossing == corners.size()) return;
+    const auto& mesh = engine_.navigation().mesh();
+    const glm::vec3 to = corners.back();
+    std::optional<std::vector<glm::vec3>> best;
+    for (const FloorPatch& cone : cones) {
+        if (!cone.crossed_by(on_floor(corners[crossing - 1]), on_floor(corners[crossing]), cone_margin))
+            continue;
+        for (glm::vec2 corner : cone.corners(cone_detour)) {
+            const auto beside = mesh.sample_position({corner.x, from.y, corner.y}, 0.3f);
+            if (!beside || std::any_of(cones.begin(), cones.end(), [&](const FloorPatch& other) {
+                    return other.contains(corner, cone_margin);
+                }))
+                continue;
+            auto there = mesh.calculate_path(from, *beside);
+            auto on = mesh.calculate_path(*beside, to);
+            if (!there || !on) continue;
+            bool clear = true;
+            for (std::size_t i = 1; i < there->size() && clear; ++i)
+                clear = !over_a_cone((*there)[i - 1], (*there)[i]);
+            if (!clear) continue;
+            there->insert(there->end(), on->begin() + 1, on->end());
+            if (!best || path_length(*there) < path_length(*best)) best = std::move(there);
+        }
+    }
+    if (best) {
+        goal.corners = std::move(*best);
+        goal.next = 1;
+    }
+}
+
+bool Autopilot::use_what_is_at_hand(const glm::vec3& at) {
+    for (const engine::SceneObject* door : view_.locked_doors())
+        if (at_the_door(*door, at) && tap("KeyButton")) return true;
+    for (const engine::SceneObject* door : view_.blocked_doors()) {
+        if (!at_the_door(*door, at)) continue;
+        if (tap("TimeBombButton") || tap("GasButton")) {
+            blast_at_ = door->transform().position();
+            planted_at_ = engine_.time().time();
+            goal_.reset();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Back from the blockage until the blast, which comes while the stick is still.
+void Autopilot::stand_clear(const glm::vec3& at) {
+    const double since = engine_.time().time() - planted_at_;
+    const bool counting_down = engine_.find("BombTimePanel") != nullptr;
+    if (since > blast_wait || (since > 1.0 && !counting_down)) {
+        blast_at_.reset();
+        return;
+    }
+    const glm::vec3 away = flat(at - *blast_at_);
+    if (glm::length(away) >= clear_of_blast || since > stick_stops_after || glm::length(away) < 1e-3f) {
+        release_stick();
+        return;
+    }
+    push_stick(away, running_push);
+}
+
+void Autopilot::watch_fences() {
+    const double now = engine_.time().time();
+    for (const engine::SceneObject* fence : view_.fences()) {
+        const bool lit = EscapeView::lit(*fence);
+        if (const auto seen = was_lit_.find(fence); seen != was_lit_.end() && seen->second && !lit)
+            dark_since_[fence] = now;
+        was_lit_[fence] = lit;
+    }
+}
+
+// A fence on the next stretch of the walk is crossed only just after it went dark.
+bool Autopilot::fence_in_the_way(const glm::vec3& at) const {
+    const auto& corners = goal_->corners;
+    const glm::vec3 next = corners[std::min(goal_->next, corners.size() - 1)];
+    const double now = engine_.time().time();
+    for (const engine::SceneObject* fence : view_.fences()) {
+        const glm::vec3 line = fence->transform().position();
+        if (flat_distance(at, line) > fence_wait_distance ||
+            distance_to_walk(line, at, next) > fence_near_walk ||
+            glm::dot(flat(line - at), flat(next - at)) <= 0.0f)
+            continue;
+        const glm::vec3 across = flat(fence->transform().forward());
+        if (std::abs(glm::dot(flat(at - line), glm::normalize(across))) < fence_committed) continue;
+        if (EscapeView::lit(*fence)) return true;
+        const auto dark = dark_since_.find(fence);
+        if (dark == dark_since_.end() || now - dark->second > dark_trusted) return true;
+    }
+    return false;
+}
+
+void Autopilot::note_codes(const glm::vec3& at) {
+    for (const std::string& code : view_.codes_in_sight(at, reading_reach))
+        if (std::find(codes_.begin(), codes_.end(), code) == codes_.end()) codes_.push_back(code);
 }
 
 bool Autopilot::given_up(const engine::SceneObject& drop) const {
@@ -181,6 +557,7 @@ void Autopilot::fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forwar
     if (tap(kick ? "KickButton" : "PunchButton") || (kick && tap("PunchButton"))) ++strikes_;
 }
 
+// Things to pick up are walked onto gently, so as not to overshoot them.
 void Autopilot::walk(const glm::vec3& from, float distance_left) {
     std::vector<glm::vec3>& corners = goal_->corners;
     while (goal_->next + 1 < corners.size() && flat_distance(from, corners[goal_->next]) < corner_reached)
@@ -190,7 +567,8 @@ void Autopilot::walk(const glm::vec3& from, float distance_left) {
         release_stick();
         return;
     }
-    push_stick(toward, distance_left > slow_down_distance ? running_push : walking_push);
+    const bool careful = goal_->aim == Aim::Drop || goal_->aim == Aim::Item || goal_->aim == Aim::Guard;
+    push_stick(toward, careful && distance_left <= slow_down_distance ? walking_push : running_push);
 }
 
 bool Autopilot::collected_or_given_up(const glm::vec3& from) {
