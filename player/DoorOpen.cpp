@@ -17,7 +17,9 @@ constexpr int reversed_level = 3;
 constexpr int also_swinging_level = 13;
 constexpr float quarter_turn = 90.0f;
 
-glm::quat heading(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3{0.0f, 1.0f, 0.0f}); }
+glm::quat heading(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3{0.0f, 1.0f, 0.0f});
+}
 
 }  // namespace
 

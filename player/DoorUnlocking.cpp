@@ -67,7 +67,8 @@ void DoorUnlocking::show_unlocked_text() {
 
 void DoorUnlocking::open_doors_in_reach() {
     for (auto* door : engine().find_all_with_tag(locked_door_tag))
-        if (auto* popup = door->get_component<keyPopup>(); popup && popup->Destroyable) door->set_active(false);
+        if (auto* popup = door->get_component<keyPopup>(); popup && popup->Destroyable)
+            door->set_active(false);
 }
 
 void DoorUnlocking::DisableCollider() {

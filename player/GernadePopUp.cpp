@@ -8,7 +8,9 @@ namespace hg {
 
 namespace {
 
-bool is_inmate(const engine::Collider& other) { return other.object().compare_tag(Constants::BRASK_TAG_PLAYER); }
+bool is_inmate(const engine::Collider& other) {
+    return other.object().compare_tag(Constants::BRASK_TAG_PLAYER);
+}
 
 // A gas cylinder blows a passage open as a bomb does.
 bool holds_blast() { return Constants::IsBombEquipped || Constants::NoOfGasCylinders > 0; }

@@ -48,7 +48,9 @@ void GernadeScript::update() {
     if (auto* count = No_of_objects.get()) count->text = std::to_string(held());
 }
 
-int& GernadeScript::held() const { return GrenadeLevel ? Constants::NoOfTimeBombs : Constants::NoOfGasCylinders; }
+int& GernadeScript::held() const {
+    return GrenadeLevel ? Constants::NoOfTimeBombs : Constants::NoOfGasCylinders;
+}
 
 void GernadeScript::throwGernade() {
     auto* inmate = Player.get();
@@ -59,7 +61,8 @@ void GernadeScript::throwGernade() {
     set_pressable(false);
     schedule("DisableJoystick", joystick_stop_delay);
     show(timePanel, true);
-    obj.reset(&engine().instantiate(*Gernade, inmate->transform().position() + glm::vec3{0.0f, bomb_rise, 0.0f}));
+    obj.reset(
+        &engine().instantiate(*Gernade, inmate->transform().position() + glm::vec3{0.0f, bomb_rise, 0.0f}));
     count_down();
 }
 
@@ -82,7 +85,8 @@ void GernadeScript::blow_up() {
     show(timePanel, false);
     if (auto* bomb = obj.get()) {
         if (explosions)
-            engine().instantiate(*explosions, bomb->transform().position() + glm::vec3{0.0f, blast_rise, 0.0f});
+            engine().instantiate(*explosions,
+                                 bomb->transform().position() + glm::vec3{0.0f, blast_rise, 0.0f});
         engine().destroy(*bomb);
     }
     shake();

@@ -33,7 +33,8 @@ void GunCollider::on_trigger_enter(engine::Collider& other) {
     engine::SceneObject& taker = other.object();
     if (!taker.compare_tag(Constants::BRASK_TAG_PLAYER)) return;
     if (HolyEffect)
-        obj.reset(&engine().instantiate(*HolyEffect, taker.transform().position() + glm::vec3{0.0f, glow_rise, 0.0f}));
+        obj.reset(&engine().instantiate(*HolyEffect,
+                                        taker.transform().position() + glm::vec3{0.0f, glow_rise, 0.0f}));
     show(Firingjoystick, true);
     if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT &&
         Constants::Selected_Level == firing_lesson_level && PreferenceManager::getFiringTutorial() != 1) {

@@ -46,22 +46,26 @@ const std::string camera_tutorial_tag = "CameraTutorial";
 
 const std::string card_text = "Great! You have found the Laser Card.";
 const std::string computer_text =
-    "Great! You have found the Control Room path.\nFollow the arrow to reach Destination.\nDoor of freedom is  "
+    "Great! You have found the Control Room path.\nFollow the arrow to reach Destination.\nDoor of freedom "
+    "is  "
     "unlocked.";
 const std::string weapon_text =
     "Congratulations!\n You are equiped with Weapon.\n Now, Weapon Hit would be \n more painful for your "
     "enemies.\n Beware of the Smart Cop.";
 const std::string time_bomb_text =
-    "Great! Now you are equiped with \n Time Bomb.Follow the arrow to reach \n at blockage and press Time Bomb "
+    "Great! Now you are equiped with \n Time Bomb.Follow the arrow to reach \n at blockage and press Time "
+    "Bomb "
     "\n icon.Blockage will be removed.";
 const std::string cameras_text =
     "Be careful.\n There are CCTV cameras on the way.\n Avoid them to face some unexpected \n reactions from "
     "cops.";
 const std::string fences_text =
-    " Be careful.\n There are Laser Fences on the way.\n Cross it when it gets OFF. \n Otherwise it will kill "
+    " Be careful.\n There are Laser Fences on the way.\n Cross it when it gets OFF. \n Otherwise it will "
+    "kill "
     "you.";
 const std::string gas_text =
-    "WOW! Now you are equiped with Gas Bomb.\n Place it near to cops group and run away.\nIt would badly hurt "
+    "WOW! Now you are equiped with Gas Bomb.\n Place it near to cops group and run away.\nIt would badly "
+    "hurt "
     "your enemies.";
 
 void show(const engine::Ref<engine::SceneObject>& target, bool shown) {

@@ -30,7 +30,8 @@ void enableColliders::start() {
 }
 
 void enableColliders::update() {
-    if (Constants::Selected_Level == bat_level && PreferenceManager::getFirstTimeBat() == 1) show(collider2, false);
+    if (Constants::Selected_Level == bat_level && PreferenceManager::getFirstTimeBat() == 1)
+        show(collider2, false);
 }
 
 void enableColliders::open_key_barrier() {

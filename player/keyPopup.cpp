@@ -8,7 +8,9 @@ namespace hg {
 
 namespace {
 
-bool is_inmate(const engine::Collider& other) { return other.object().compare_tag(Constants::BRASK_TAG_PLAYER); }
+bool is_inmate(const engine::Collider& other) {
+    return other.object().compare_tag(Constants::BRASK_TAG_PLAYER);
+}
 
 void show(engine::SceneObject* target, bool shown) {
     if (target) target->set_active(shown);

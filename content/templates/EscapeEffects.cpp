@@ -57,10 +57,11 @@ engine::Template glow(const char* name, glm::vec4 colour) {
 
 // In the order of `Glow`.
 const engine::Template& glow_template(Glow kind) {
-    static const std::array<engine::Template, 5> made{
-        glow("HolyEffectComp", {0.3f, 0.85f, 1.0f, 0.45f}), glow("HolyEffectKey", {1.0f, 0.85f, 0.25f, 0.45f}),
-        glow("HolyEffectCylinder", {0.95f, 0.35f, 0.2f, 0.45f}), glow("HolyEffectBomb", {1.0f, 0.55f, 0.15f, 0.45f}),
-        glow("HolyEffectLaser", {0.85f, 0.9f, 1.0f, 0.5f})};
+    static const std::array<engine::Template, 5> made{glow("HolyEffectComp", {0.3f, 0.85f, 1.0f, 0.45f}),
+                                                      glow("HolyEffectKey", {1.0f, 0.85f, 0.25f, 0.45f}),
+                                                      glow("HolyEffectCylinder", {0.95f, 0.35f, 0.2f, 0.45f}),
+                                                      glow("HolyEffectBomb", {1.0f, 0.55f, 0.15f, 0.45f}),
+                                                      glow("HolyEffectLaser", {0.85f, 0.9f, 1.0f, 0.5f})};
     return made[static_cast<std::size_t>(kind)];
 }
 

@@ -45,7 +45,7 @@ struct Look {
 
 // A door's volume reaches this far before and behind it, where the inmate is told about it.
 constexpr float door_reach = 1.5f;
-constexpr float camera_height = 2.6f;
+constexpr float camera_reach_height = 6.0f;
 constexpr float camera_cone_angle = 50.0f;
 constexpr float camera_cone_range = 5.0f;
 constexpr float arrow_height = 2.4f;
@@ -140,7 +140,7 @@ engine::SceneObject& fence(engine::Engine& engine, engine::SceneObject& parent, 
 }
 
 // A camera high on its marker, its light cone lying on the floor ahead of it: the cone is what
-// the inmate must not walk into, its lamp what turns red.
+// the inmate must not walk into, its lamp and its light what turn red.
 engine::SceneObject& camera(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
                             CCTVLightController& lights) {
     auto& body = make(engine, parent, cctv_camera, name);
@@ -153,13 +153,14 @@ engine::SceneObject& camera(engine::Engine& engine, engine::SceneObject& parent,
     auto& lamp = cone.add_component<engine::MeshRenderer>();
     lamp.shape = Shape::Sphere;
     lamp.size = glm::vec3{0.12f};
-    lamp.offset = {0.0f, camera_height - 0.1f, 0.3f};
+    lamp.offset = {0.0f, 0.0f, 0.3f};
     lamp.color = camera_cone_colour;
     lamp.casts_shadow = false;
+    // From a little above the camera down below the floor, whatever height the level hangs it at.
     auto& reach = cone.add_component<engine::BoxCollider>();
     reach.is_trigger = true;
-    reach.size = {camera_cone_range * 0.8f, 2.0f, camera_cone_range};
-    reach.center = {0.0f, 1.0f, camera_cone_range / 2.0f};
+    reach.size = {camera_cone_range * 0.8f, camera_reach_height, camera_cone_range};
+    reach.center = {0.0f, 1.0f - camera_reach_height / 2.0f, camera_cone_range / 2.0f};
     lights.CCTVlights.emplace_back(&cone);
     return body;
 }

@@ -69,7 +69,9 @@ constexpr float messages_at = 150.0f;
 
 float column(int n) { return first_column + column_step * static_cast<float>(n); }
 
-engine::SceneObject* piece(const engine::SceneObject& hud, const std::string& path) { return hud.find_child(path); }
+engine::SceneObject* piece(const engine::SceneObject& hud, const std::string& path) {
+    return hud.find_child(path);
+}
 
 template <class T>
 T* piece_component(const engine::SceneObject& hud, const std::string& path) {
@@ -102,7 +104,8 @@ private:
     }
 
     void item_buttons(engine::SceneObject& hud_items) {
-        auto& key = hidden(button("KeyButton", hud_items, {column(0), items_row}, "KEY", {}, item_size, key_colour));
+        auto& key =
+            hidden(button("KeyButton", hud_items, {column(0), items_row}, "KEY", {}, item_size, key_colour));
         auto& unlocking = key.add_component<DoorUnlocking>();
         key.get_component<engine::Button>()->on_click = [&unlocking] { unlocking.OpenTheDoor(); };
         auto& opened = engine_.create_object("DoorOpenedSound", &key).add_component<engine::AudioSource>();
@@ -136,9 +139,11 @@ private:
     }
 
     void item_icons(engine::SceneObject& hud_items) {
-        auto& card = hidden(image("LaserCardIcon", hud_items, {column(0), icons_row}, {96.0f, 60.0f}, card_colour).object());
+        auto& card = hidden(
+            image("LaserCardIcon", hud_items, {column(0), icons_row}, {96.0f, 60.0f}, card_colour).object());
         text("Caption", card, {0.0f, 0.0f}, "CARD", 20.0f).color = {0.1f, 0.1f, 0.2f, 1.0f};
-        auto& shout = hidden(image("ShoutIcon", hud_items, {column(1), icons_row}, {96.0f, 60.0f}, shout_colour).object());
+        auto& shout = hidden(
+            image("ShoutIcon", hud_items, {column(1), icons_row}, {96.0f, 60.0f}, shout_colour).object());
         text("Caption", shout, {0.0f, 0.0f}, "BRIBE", 20.0f);
     }
 
@@ -169,14 +174,15 @@ private:
     void message_panel(engine::SceneObject& hud) {
         auto& panel = hidden(image(equip_panel, hud, {0.0f, 0.0f}, {720.0f, 400.0f}, panel_colour).object());
         panel.add_component<AnimateTweenUsingPositionArray>().positionTarget = {{0.0f, 0.0f, 0.0f},
-                                                                               {0.0f, 900.0f, 0.0f}};
+                                                                                {0.0f, 900.0f, 0.0f}};
         text("EquipText", panel, {0.0f, 45.0f}, "", 28.0f).size = {640.0f, 280.0f};
         engine::Engine* engine = &engine_;
         button(
             "EquipOkButton", panel, {0.0f, -140.0f}, "OK",
             [engine] {
                 auto* inmate = engine->find_with_tag(Constants::BRASK_TAG_PLAYER);
-                if (auto* escape = inmate ? inmate->get_component<PlayerEscape>() : nullptr) escape->ResumeGame();
+                if (auto* escape = inmate ? inmate->get_component<PlayerEscape>() : nullptr)
+                    escape->ResumeGame();
             },
             ok_size, calm_colour);
     }
@@ -190,13 +196,13 @@ private:
         code.color = code_colour;
         pad.Password.reset(&code);
         digits(panel, code);
-        button("KeypadBack", panel, {-120.0f, -205.0f}, "<", [&pad] { pad.OnBackPressed(); }, digit_size, calm_colour);
         button(
-            "KeypadOk", panel, {120.0f, -205.0f}, "OK", [&pad] { pad.CheckPassword(); }, digit_size,
-            {0.2f, 0.6f, 0.3f, 0.95f});
-        button(
-            "KeypadClose", panel, {185.0f, 255.0f}, "X", [&pad] { pad.BackFromPanel(); }, {50.0f, 50.0f},
-            {0.85f, 0.3f, 0.2f, 0.95f});
+            "KeypadBack", panel, {-120.0f, -205.0f}, "<", [&pad] { pad.OnBackPressed(); }, digit_size,
+            calm_colour);
+        button("KeypadOk", panel, {120.0f, -205.0f}, "OK", [&pad] { pad.CheckPassword(); }, digit_size,
+               {0.2f, 0.6f, 0.3f, 0.95f});
+        button("KeypadClose", panel, {185.0f, 255.0f}, "X", [&pad] { pad.BackFromPanel(); }, {50.0f, 50.0f},
+               {0.85f, 0.3f, 0.2f, 0.95f});
     }
 
     // Each digit types its own object's name.
@@ -215,7 +221,8 @@ private:
     }
 };
 
-void connect_blast_button(const engine::SceneObject& hud, const std::string& path, engine::SceneObject& inmate) {
+void connect_blast_button(const engine::SceneObject& hud, const std::string& path,
+                          engine::SceneObject& inmate) {
     auto* blast = piece_component<GernadeScript>(hud, path);
     if (!blast) return;
     blast->Player.reset(&inmate);
@@ -239,7 +246,8 @@ void connect_doors(const engine::SceneObject& hud, EnemySpawnManager& spawner) {
             popup->Gernademsg = piece_component<engine::Text>(hud, passage_message);
 }
 
-void connect_escape_reactions(const engine::SceneObject& hud, PlayerEscape& escape, EnemySpawnManager& spawner) {
+void connect_escape_reactions(const engine::SceneObject& hud, PlayerEscape& escape,
+                              EnemySpawnManager& spawner) {
     escape.keyicon = piece(hud, key_button);
     escape.Gernadeicon = piece(hud, bomb_button);
     escape.GasCylinderIcon = piece(hud, gas_button);
