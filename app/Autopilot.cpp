@@ -11,6 +11,9 @@
 #include "core/Constants.h"
 #include "enemies/Bonus.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -60,16 +63,18 @@ constexpr float clear_of_blast = 4.0f;
 constexpr double blast_wait = 7.0;
 // The movement stick stops a while after the bomb is planted; running on is no use then.
 constexpr double stick_stops_after = 2.4;
-// A lit fence is waited for from this close; once the inmate is this near its line he goes on.
-constexpr float fence_wait_distance = 1.6f;
-constexpr float fence_committed = 1.0f;
-constexpr float fence_near_walk = 1.2f;
+// A lit fence is waited for when the walk reaches it this soon.
+constexpr float fence_look_ahead = 1.2f;
+// How far from its beam a fence is reached: the inmate's body and a step.
+constexpr float fence_committed = 0.6f;
 // A dark fence is only trusted right after it went dark: its dark spell may be nearly over.
 constexpr double dark_trusted = 0.3;
 // Walks keep this clear of a camera's cone, and go round it by its corners this far out.
 constexpr float cone_margin = 0.45f;
 constexpr float cone_detour = 0.9f;
 constexpr float reading_reach = 12.0f;
+// A wall text is walked up to this far before it.
+constexpr float reading_step = 1.5f;
 
 glm::vec3 flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
@@ -133,14 +138,51 @@ void Autopilot::step() {
         return;
     }
     play(*player, *controller);
-    if (std::getenv("HG_TRACE") && engine_.time().frame_count() % 60 == 0) {
+    if (std::getenv("HG_TRACE") &&
+        (engine_.time().frame_count() % 60 == 0 ||
+         (std::getenv("HG_AT") &&
+          std::abs(engine_.time().real_time() - std::atof(std::getenv("HG_AT"))) < 0.6))) {
         const glm::vec3 p = player->transform().position();
+        if (auto* cc = player->get_component<engine::CharacterController>())
+            std::fprintf(stderr, "  flags=%u fwd=(%.2f,%.2f) y=%.3f x=%.3f z=%.3f rmt=%d nt=%.3f\n",
+                         (unsigned)cc->collision_flags(), player->transform().forward().x,
+                         player->transform().forward().z, p.y, p.x, p.z,
+                         (int)player->get_components<engine::RootMotionTarget>().size(),
+                         player->get_component_in_children<engine::Animator>(true)->normalized_time());
+        for (auto* f : view_.fences())
+            if (flat_distance(f->transform().position(), p) < 4)
+                std::fprintf(stderr, "  fence (%.1f,%.1f) lit=%d fwd=(%.2f,%.2f) dark_since=%.2f now=%.2f\n",
+                             f->transform().position().x, f->transform().position().z,
+                             (int)EscapeView::lit(*f), f->transform().forward().x, f->transform().forward().z,
+                             dark_since_.count(f) ? dark_since_[f] : -1.0, engine_.time().time());
+        if (goal_) {
+            for (auto& c : goal_->corners) std::fprintf(stderr, " (%.1f,%.1f)", c.x, c.z);
+            std::fprintf(stderr, "\n");
+        }
+        if (engine_.time().frame_count() % 600 == 0)
+            for (auto& c : view_.camera_cones())
+                std::fprintf(stderr, "  cone c=(%.1f,%.1f) across=(%.2f,%.2f) half=(%.1f,%.1f)\n", c.centre.x,
+                             c.centre.y, c.across.x, c.across.y, c.half.x, c.half.y);
+        if (engine_.time().frame_count() % 600 == 0)
+            for (auto* c : engine_.find_objects_of_type<engine::Collider>())
+                if (!c->is_trigger && c->is_active_and_enabled() &&
+                    flat_distance(c->transform().position(), p) < 2.5f)
+                    std::fprintf(stderr, "  near %s (%.1f,%.1f)\n", c->object().name().c_str(),
+                                 c->transform().position().x, c->transform().position().z);
         const auto h = view_.arrow_heading();
-        std::fprintf(stderr, "TRACE t=%.1f at=(%.1f,%.1f) goal=%s aim=%d arrow=(%.2f,%.2f) hp=%.0f\n",
-                     engine_.time().real_time(), p.x, p.z,
+        std::fprintf(stderr,
+                     "TRACE %p %s t=%.1f at=(%.1f,%.1f) goal=%s aim=%d arrow=(%.2f,%.2f) hp=%.0f att=%d "
+                     "tgt=(%.1f,%.1f) n=%zu/%zu ax=(%.2f,%.2f) fod=%d st=%s ts=%.1f\n",
+                     (void*)player, player->name().c_str(), engine_.time().real_time(), p.x, p.z,
                      goal_ && goal_->object ? goal_->object->name().c_str() : "-",
                      goal_ ? (int)goal_->aim : -1, h ? h->x : 0.f, h ? h->z : 0.f,
-                     player->get_component<HealthController>()->health);
+                     player->get_component<HealthController>()->health, (int)controller->isAttacking,
+                     goal_ && goal_->object ? goal_->object->transform().position().x : 0.f,
+                     goal_ && goal_->object ? goal_->object->transform().position().z : 0.f,
+                     goal_ ? goal_->next : 0, goal_ ? goal_->corners.size() : 0,
+                     engine_.input().axis("Horizontal"), engine_.input().axis("Vertical"), frames_on_drop_,
+                     player->get_component_in_children<engine::Animator>(true)->state().c_str(),
+                     engine_.time().time_scale());
     }
 }
 
@@ -156,6 +198,8 @@ void Autopilot::start_level(engine::SceneObject* player) {
     codes_.clear();
     refused_codes_.clear();
     code_confirmed_ = false;
+    code_wanted_ = false;
+    walls_read_.clear();
     bribe_asked_ = false;
 }
 
@@ -205,6 +249,12 @@ bool Autopilot::use_keypad() {
         return false;
     }
     if (frames_to_next_tap_ > 0) return true;
+    if (std::getenv("HG_TRACE")) {
+        std::fprintf(stderr, "KEYPAD typed='%s' codes=",
+                     shown_text(pad->find_child("KeypadDisplay/PasswordText")).c_str());
+        for (auto& c : codes_) std::fprintf(stderr, "%s ", c.c_str());
+        std::fprintf(stderr, "\n");
+    }
     const std::string typed = shown_text(pad->find_child("KeypadDisplay/PasswordText"));
     const auto untried = std::find_if(codes_.begin(), codes_.end(), [&](const std::string& code) {
         return std::find(refused_codes_.begin(), refused_codes_.end(), code) == refused_codes_.end();
@@ -215,6 +265,7 @@ bool Autopilot::use_keypad() {
         return true;
     }
     if (untried == codes_.end()) {
+        code_wanted_ = true;
         tap(pad->find_child("KeypadClose"));
         return true;
     }
@@ -347,6 +398,7 @@ void Autopilot::choose_escape_goal(const glm::vec3& from, const glm::vec3& headi
     goal_ = guard_close_by(from);
     if (!goal_) goal_ = item_to_take(from);
     if (!goal_) goal_ = drop_close_by(from);
+    if (!goal_ && code_wanted_) goal_ = wall_to_read(from);
     if (!goal_) goal_ = goal_of_arrow(from, heading);
     if (std::getenv("HG_TRACE") && !goal_) {
         for (auto* o : view_.objectives()) {
@@ -419,6 +471,22 @@ std::optional<Autopilot::Goal> Autopilot::goal_of_arrow(const glm::vec3& from,
     return best;
 }
 
+// The nearest wall text not yet read, walked up to where it is read from the floor before it.
+std::optional<Autopilot::Goal> Autopilot::wall_to_read(const glm::vec3& from) const {
+    std::optional<Goal> best;
+    for (engine::SceneObject* wall : view_.wall_texts()) {
+        if (was_read(*wall)) continue;
+        const glm::vec3 before =
+            flat(wall->transform().position() + wall->transform().forward() * reading_step);
+        const auto spot = engine_.navigation().mesh().sample_position(before, reading_step);
+        const auto corners = spot ? engine_.navigation().mesh().calculate_path(from, *spot) : std::nullopt;
+        if (!corners || corners->size() < 2 || behind_shut_door(*corners)) continue;
+        Goal goal{.object = wall, .aim = Aim::Objective, .corners = *corners};
+        if (!best || path_length(goal.corners) < path_length(best->corners)) best = std::move(goal);
+    }
+    return best;
+}
+
 bool Autopilot::behind_shut_door(const std::vector<glm::vec3>& corners) const {
     std::vector<engine::SceneObject*> doors = view_.locked_doors();
     for (engine::SceneObject* blocked : view_.blocked_doors()) doors.push_back(blocked);
@@ -445,25 +513,34 @@ void Autopilot::round_camera_cones(Goal& goal, const glm::vec3& from) const {
     if (crossing == corners.size()) return;
     const auto& mesh = engine_.navigation().mesh();
     const glm::vec3 to = corners.back();
+    const auto clear_walk = [&](const std::vector<glm::vec3>& walk) {
+        for (std::size_t i = 1; i < walk.size(); ++i)
+            if (over_a_cone(walk[i - 1], walk[i])) return false;
+        return true;
+    };
+    // A way round that is clear to the end beats one that only gets past this cone; a corner
+    // the inmate stands at is no way round.
     std::optional<std::vector<glm::vec3>> best;
+    bool best_clear = false;
     for (const FloorPatch& cone : cones) {
         if (!cone.crossed_by(on_floor(corners[crossing - 1]), on_floor(corners[crossing]), cone_margin))
             continue;
         for (glm::vec2 corner : cone.corners(cone_detour)) {
             const auto beside = mesh.sample_position({corner.x, from.y, corner.y}, 0.3f);
-            if (!beside || std::any_of(cones.begin(), cones.end(), [&](const FloorPatch& other) {
-                    return other.contains(corner, cone_margin);
-                }))
+            if (!beside || flat_distance(from, *beside) < corner_reached ||
+                std::any_of(cones.begin(), cones.end(),
+                            [&](const FloorPatch& other) { return other.contains(corner, cone_margin); }))
                 continue;
             auto there = mesh.calculate_path(from, *beside);
             auto on = mesh.calculate_path(*beside, to);
-            if (!there || !on) continue;
-            bool clear = true;
-            for (std::size_t i = 1; i < there->size() && clear; ++i)
-                clear = !over_a_cone((*there)[i - 1], (*there)[i]);
-            if (!clear) continue;
+            if (!there || !on || !clear_walk(*there)) continue;
+            const bool clear = clear_walk(*on);
             there->insert(there->end(), on->begin() + 1, on->end());
-            if (!best || path_length(*there) < path_length(*best)) best = std::move(there);
+            const bool better = !best || (clear && !best_clear) ||
+                                (clear == best_clear && path_length(*there) < path_length(*best));
+            if (!better) continue;
+            best = std::move(there);
+            best_clear = clear;
         }
     }
     if (best) {
@@ -513,19 +590,18 @@ void Autopilot::watch_fences() {
     }
 }
 
-// A fence on the next stretch of the walk is crossed only just after it went dark.
+// A fence the walk reaches within a short look ahead is crossed only just after it went dark;
+// once the inmate stands at its beam he goes on.
 bool Autopilot::fence_in_the_way(const glm::vec3& at) const {
-    const auto& corners = goal_->corners;
-    const glm::vec3 next = corners[std::min(goal_->next, corners.size() - 1)];
+    const std::vector<glm::vec3> ahead = walk_ahead(at, fence_look_ahead);
     const double now = engine_.time().time();
     for (const engine::SceneObject* fence : view_.fences()) {
-        const glm::vec3 line = fence->transform().position();
-        if (flat_distance(at, line) > fence_wait_distance ||
-            distance_to_walk(line, at, next) > fence_near_walk ||
-            glm::dot(flat(line - at), flat(next - at)) <= 0.0f)
-            continue;
-        const glm::vec3 across = flat(fence->transform().forward());
-        if (std::abs(glm::dot(flat(at - line), glm::normalize(across))) < fence_committed) continue;
+        const auto beam = EscapeView::fence_floor(*fence);
+        if (!beam || beam->contains(on_floor(at), fence_committed)) continue;
+        bool reached = false;
+        for (std::size_t i = 1; i < ahead.size() && !reached; ++i)
+            reached = beam->crossed_by(on_floor(ahead[i - 1]), on_floor(ahead[i]), fence_committed);
+        if (!reached) continue;
         if (EscapeView::lit(*fence)) return true;
         const auto dark = dark_since_.find(fence);
         if (dark == dark_since_.end() || now - dark->second > dark_trusted) return true;
@@ -533,9 +609,36 @@ bool Autopilot::fence_in_the_way(const glm::vec3& at) const {
     return false;
 }
 
+// The walk from `at` along the goal's corners, cut off after `length`.
+std::vector<glm::vec3> Autopilot::walk_ahead(const glm::vec3& at, float length) const {
+    std::vector<glm::vec3> ahead{at};
+    for (std::size_t i = goal_->next; i < goal_->corners.size() && length > 0.0f; ++i) {
+        const glm::vec3 from = ahead.back();
+        const float stretch = flat_distance(from, goal_->corners[i]);
+        if (stretch <= length) {
+            ahead.push_back(goal_->corners[i]);
+        } else {
+            ahead.push_back(from + (goal_->corners[i] - from) * (length / stretch));
+        }
+        length -= stretch;
+    }
+    return ahead;
+}
+
 void Autopilot::note_codes(const glm::vec3& at) {
     for (const std::string& code : view_.codes_in_sight(at, reading_reach))
-        if (std::find(codes_.begin(), codes_.end(), code) == codes_.end()) codes_.push_back(code);
+        if (std::find(codes_.begin(), codes_.end(), code) == codes_.end()) {
+            codes_.push_back(code);
+            code_wanted_ = false;
+        }
+    for (engine::SceneObject* wall : view_.wall_texts())
+        if (flat_distance(wall->transform().position(), at) <= reading_reach && !was_read(*wall))
+            walls_read_.emplace_back(wall);
+}
+
+bool Autopilot::was_read(const engine::SceneObject& wall) const {
+    return std::any_of(walls_read_.begin(), walls_read_.end(),
+                       [&](const auto& read) { return read.get() == &wall; });
 }
 
 bool Autopilot::given_up(const engine::SceneObject& drop) const {

@@ -77,6 +77,7 @@ private:
     std::optional<Goal> item_to_take(const glm::vec3& from) const;
     std::optional<Goal> drop_close_by(const glm::vec3& from) const;
     std::optional<Goal> goal_of_arrow(const glm::vec3& from, const glm::vec3& heading) const;
+    std::optional<Goal> wall_to_read(const glm::vec3& from) const;
     std::optional<Goal> nearest_guard(const glm::vec3& from) const;
     bool behind_shut_door(const std::vector<glm::vec3>& corners) const;
     void round_camera_cones(Goal& goal, const glm::vec3& from) const;
@@ -85,7 +86,9 @@ private:
     void stand_clear(const glm::vec3& at);
     void watch_fences();
     bool fence_in_the_way(const glm::vec3& at) const;
+    std::vector<glm::vec3> walk_ahead(const glm::vec3& at, float length) const;
     void note_codes(const glm::vec3& at);
+    bool was_read(const engine::SceneObject& wall) const;
     void fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forward, const glm::vec3& guard_at);
     void walk(const glm::vec3& from, float distance_left);
     bool collected_or_given_up(const glm::vec3& from);
@@ -118,6 +121,9 @@ private:
     std::vector<std::string> codes_;
     std::vector<std::string> refused_codes_;
     bool code_confirmed_ = false;
+    // The keypad asked for a code none of those read opens: the walls not yet read are looked at.
+    bool code_wanted_ = false;
+    std::vector<engine::Ref<engine::SceneObject>> walls_read_;
     bool bribe_asked_ = false;
 };
 

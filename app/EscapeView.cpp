@@ -48,6 +48,17 @@ std::vector<std::string> numbers_in(const std::string& text) {
     return numbers;
 }
 
+// The floor under a box volume, as its object stands, scaled, turned and all.
+FloorPatch floor_under(const engine::SceneObject& holder, const engine::BoxCollider& volume) {
+    const glm::mat4 pose = holder.transform().world_matrix();
+    const glm::vec3 x = pose * glm::vec4{1.0f, 0.0f, 0.0f, 0.0f};
+    const glm::vec3 z = pose * glm::vec4{0.0f, 0.0f, 1.0f, 0.0f};
+    return {.centre = on_floor(glm::vec3{pose * glm::vec4{volume.center, 1.0f}}),
+            .across = turned(pose, {1.0f, 0.0f, 0.0f}),
+            .along = turned(pose, {0.0f, 0.0f, 1.0f}),
+            .half = glm::vec2{volume.size.x * glm::length(x), volume.size.z * glm::length(z)} * 0.5f};
+}
+
 }  // namespace
 
 glm::vec2 on_floor(const glm::vec3& point) { return {point.x, point.z}; }
@@ -98,11 +109,14 @@ std::vector<engine::SceneObject*> EscapeView::tagged(const char* tag) const {
     return engine_.find_all_with_tag(tag);
 }
 
+// The computer room is done with once its message has said the way is open.
 std::vector<engine::SceneObject*> EscapeView::objectives() const {
     std::vector<engine::SceneObject*> found;
     for (const char* tag : {hint_tag, initial_point_tag, computer_room_tag, locked_door_tag, blocked_door_tag,
-                            Constants::BRASK_TAG_ESCAPE_CHECKPOINT.c_str()})
+                            Constants::BRASK_TAG_ESCAPE_CHECKPOINT.c_str()}) {
+        if (tag == computer_room_tag && Constants::ComputerRoomReached) continue;
         for (engine::SceneObject* object : tagged(tag)) found.push_back(object);
+    }
     return found;
 }
 
@@ -129,24 +143,34 @@ std::vector<FloorPatch> EscapeView::camera_cones() const {
     std::vector<FloorPatch> cones;
     for (engine::SceneObject* cone : tagged(cone_tag)) {
         const auto* volume = cone->get_component<engine::BoxCollider>();
-        if (!volume || !volume->is_active_and_enabled()) continue;
-        const glm::mat4 pose = cone->transform().world_matrix();
-        cones.push_back({.centre = on_floor(glm::vec3{pose * glm::vec4{volume->center, 1.0f}}),
-                         .across = turned(pose, {1.0f, 0.0f, 0.0f}),
-                         .along = turned(pose, {0.0f, 0.0f, 1.0f}),
-                         .half = glm::vec2{volume->size.x, volume->size.z} * 0.5f});
+        if (volume && volume->is_active_and_enabled()) cones.push_back(floor_under(*cone, *volume));
     }
     return cones;
 }
 
+// Lit or dark, the floor a fence's beam spans.
+std::optional<FloorPatch> EscapeView::fence_floor(const engine::SceneObject& fence) {
+    const auto* volume = fence.get_component<engine::BoxCollider>();
+    if (!volume) return std::nullopt;
+    return floor_under(fence, *volume);
+}
+
 // Texts on the walls, not the amounts that float over the inmate's head.
+std::vector<engine::SceneObject*> EscapeView::wall_texts() const {
+    std::vector<engine::SceneObject*> texts;
+    const engine::SceneObject* inmate = engine_.find_with_tag(Constants::BRASK_TAG_PLAYER);
+    for (engine::Text3D* text : engine_.find_objects_of_type<engine::Text3D>())
+        if (text->is_active_and_enabled() && (!inmate || &text->object().root() != inmate))
+            texts.push_back(&text->object());
+    return texts;
+}
+
 std::vector<std::string> EscapeView::codes_in_sight(const glm::vec3& from, float reach) const {
     std::vector<std::string> codes;
-    const engine::SceneObject* inmate = engine_.find_with_tag(Constants::BRASK_TAG_PLAYER);
-    for (const engine::Text3D* text : engine_.find_objects_of_type<engine::Text3D>()) {
-        if (!text->is_active_and_enabled() || (inmate && &text->object().root() == inmate)) continue;
-        if (glm::distance(on_floor(text->transform().position()), on_floor(from)) > reach) continue;
-        for (const std::string& number : numbers_in(text->text)) codes.push_back(number);
+    for (const engine::SceneObject* wall : wall_texts()) {
+        if (glm::distance(on_floor(wall->transform().position()), on_floor(from)) > reach) continue;
+        for (const std::string& number : numbers_in(wall->get_component<engine::Text3D>()->text))
+            codes.push_back(number);
     }
     return codes;
 }

@@ -50,9 +50,12 @@ public:
     std::vector<engine::SceneObject*> blocked_doors() const;
     std::vector<engine::SceneObject*> fences() const;
     static bool lit(const engine::SceneObject& fence);
+    static std::optional<FloorPatch> fence_floor(const engine::SceneObject& fence);
     std::vector<FloorPatch> camera_cones() const;
     // The numbers of one to four digits on the wall texts within `reach` of `from`.
     std::vector<std::string> codes_in_sight(const glm::vec3& from, float reach) const;
+    // The texts on the walls.
+    std::vector<engine::SceneObject*> wall_texts() const;
 
 private:
     std::vector<engine::SceneObject*> tagged(const char* tag) const;
