@@ -51,8 +51,12 @@ constexpr float engage_distance = 3.5f;
 constexpr float straight_enough = 1.4f;
 // A drop is worth a detour of this much walking.
 constexpr float drop_detour = 6.0f;
-// The arrow's heading and a walk's first stretch agree within about 15 degrees.
-constexpr float same_way = 0.965f;
+// The arrow's heading and a walk's first stretch agree within about 6 degrees.
+constexpr float same_way = 0.995f;
+// The goal walked to is kept while its walk sets off within about 25 degrees of the heading and
+// no other agrees much better.
+constexpr float roughly_agrees = 0.9f;
+constexpr float sway = 0.08f;
 // A walk that passes this close to a door that stands shut goes through it.
 constexpr float through_door = 0.9f;
 // Where a door's volume tells the inmate about the door: its width, and this far before and behind.
@@ -447,28 +451,47 @@ std::optional<Autopilot::Goal> Autopilot::drop_close_by(const glm::vec3& from) c
     return best;
 }
 
-// The arrow points along the walk to its goal: of the objectives whose walk sets off that way,
-// the nearest; failing any, the one closest to its heading.
+// The arrow looks at the second corner of the walk to its goal: of the objectives whose walk
+// sets off that way, the nearest; failing any, the one closest to its heading. The objective
+// already walked to is kept while its walk still roughly agrees, since near corners make the
+// heading sway.
 std::optional<Autopilot::Goal> Autopilot::goal_of_arrow(const glm::vec3& from,
                                                         const glm::vec3& heading) const {
-    std::optional<Goal> best;
-    float best_along = -2.0f;
+    const engine::SceneObject* walking_to =
+        goal_ && goal_->aim == Aim::Objective ? goal_->object.get() : nullptr;
+    std::optional<Goal> best, kept;
+    float best_along = -2.0f, kept_along = -2.0f;
     for (engine::SceneObject* objective : view_.objectives()) {
         auto goal = path_to(*objective, Aim::Objective, from);
         if (!goal) continue;
-        const auto leaving = std::find_if(
-            goal->corners.begin() + 1, goal->corners.end(),
-            [&](const glm::vec3& corner) { return flat_distance(from, corner) >= corner_reached; });
-        if (leaving == goal->corners.end()) continue;
-        const glm::vec3 first_stretch = flat(*leaving - from);
-        const float along = std::min(glm::dot(glm::normalize(first_stretch), heading), same_way);
+        const float along = setting_off(goal->corners, from, heading);
+        if (along < -1.5f) continue;
+        if (objective == walking_to) {
+            kept = goal;
+            kept_along = along;
+        }
         const bool nearer = best && path_length(goal->corners) < path_length(best->corners);
         if (!best || along > best_along || (along == best_along && nearer)) {
             best = std::move(goal);
             best_along = along;
         }
     }
+    if (kept && kept_along >= roughly_agrees && kept_along >= best_along - sway) return kept;
     return best;
+}
+
+// How well the walk's first stretch agrees with the heading, capped where two count as the same;
+// below -1.5 when the walk has nowhere to go.
+float Autopilot::setting_off(const std::vector<glm::vec3>& corners, const glm::vec3& from,
+                             const glm::vec3& heading) {
+    float along = -2.0f;
+    for (std::size_t i = 1; i < corners.size() && along < same_way; ++i) {
+        const glm::vec3 stretch = flat(corners[i] - from);
+        if (glm::length(stretch) < 0.05f) continue;
+        along = std::max(along, std::min(glm::dot(glm::normalize(stretch), heading), same_way));
+        if (glm::length(stretch) >= corner_reached) break;
+    }
+    return along;
 }
 
 // The nearest wall text not yet read, walked up to where it is read from the floor before it.

@@ -77,6 +77,8 @@ private:
     std::optional<Goal> item_to_take(const glm::vec3& from) const;
     std::optional<Goal> drop_close_by(const glm::vec3& from) const;
     std::optional<Goal> goal_of_arrow(const glm::vec3& from, const glm::vec3& heading) const;
+    static float setting_off(const std::vector<glm::vec3>& corners, const glm::vec3& from,
+                             const glm::vec3& heading);
     std::optional<Goal> wall_to_read(const glm::vec3& from) const;
     std::optional<Goal> nearest_guard(const glm::vec3& from) const;
     bool behind_shut_door(const std::vector<glm::vec3>& corners) const;
