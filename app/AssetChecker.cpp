@@ -149,7 +149,7 @@ bool is_key_chain(const LevelSpawnDef& def) {
 }
 
 bool opened_by_a_bribe(const LevelSpawnDef& def, const glm::vec3& door) {
-    return std::any_of(def.PopUpDes.begin(), def.PopUpDes.end(), [&](const HintDesc& hint) {
+    return std::any_of(def.PopUpDes.begin(), def.PopUpDes.end(), [&](const LevelSpawnDef::HintSpot& hint) {
         return hint.ShoutIconHint && glm::distance(hint.marker.position, door) < bribe_reach;
     });
 }

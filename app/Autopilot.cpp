@@ -20,6 +20,7 @@
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
 #include "player/passwordpanel.h"
+#include "tutorials/HandPointer.h"
 
 namespace hg::app {
 
@@ -130,6 +131,7 @@ void Autopilot::step() {
     if (tap("ConsentDeclineButton") || tap("AdvertCloseButton")) return;
     if (answer_revive_offer()) return;
     if (continue_mission()) return;
+    if (follow_a_lesson_hand()) return;
     engine::SceneObject* player = inmate();
     if (player != playing_.get()) start_level(player);
     const auto* controller = player ? player->get_component<Controller3DExample>() : nullptr;
@@ -228,6 +230,17 @@ bool Autopilot::continue_mission() {
     continued_.reset(button);
     release_stick();
     return true;
+}
+
+// A lesson's hand on a control asks for that control, and its lesson may hold the stick until
+// it is pressed.
+bool Autopilot::follow_a_lesson_hand() {
+    for (const HandPointer* hand : engine_.find_objects_of_type<HandPointer>())
+        if (tap(hand->points_at.get())) {
+            release_stick();
+            return true;
+        }
+    return false;
 }
 
 bool Autopilot::answer_revive_offer() {

@@ -41,7 +41,8 @@ struct AutopilotSettings {
 // punches and kicks it. On an escape level it follows the guidance arrow, takes what lies about,
 // unlocks doors with keys, blasts blockages and stands clear, crosses fences while they are dark,
 // walks round camera cones, types the code it read on a wall into the keypad, pays the bribe a
-// hint asks for, and fights the guards that come close.
+// hint asks for, and fights the guards that come close. A lesson's hand on a control has it
+// press that control.
 // It has no randomness of its own, so a seeded game plays the same way every time.
 class Autopilot {
 public:
@@ -62,6 +63,7 @@ private:
 
     bool tap(const char* button_name);
     bool tap(engine::SceneObject* holder);
+    bool follow_a_lesson_hand();
     bool continue_mission();
     bool answer_revive_offer();
     bool close_message();

@@ -2,18 +2,20 @@
 
 #include <string>
 
-#include "core/Marker.h"
+#include "engine/Component.h"
 
 namespace hg {
 
-// A hint spot of a level definition: where it stands and what it tells.
-struct HintDesc {
-    Marker marker;
+// A hint spot of the scene: what it tells the inmate who takes it, and whether its turn to show
+// has come. The spawner fills it from the level definition's hint spot
+// (`LevelSpawnDef::HintSpot`); the inmate's hint pick-up clears `IsAcTive`.
+struct HintDesc : public engine::Component {
     std::string desc;
+    // The hint points at the shout button: the bribe, not the pick-up, moves the sequence on.
     bool ShoutIconHint = false;
+    // Closing this hint starts the camera lesson.
     bool CameraTutorialHint = false;
-
-    void read_fields(engine::AssetReader& reader);
+    bool IsAcTive = false;
 };
 
 }  // namespace hg

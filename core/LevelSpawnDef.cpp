@@ -31,6 +31,13 @@ void LevelSpawnDef::LaserFence::read_fields(engine::AssetReader& reader) {
     reader.read("z_scale", z_scale);
 }
 
+void LevelSpawnDef::HintSpot::read_fields(engine::AssetReader& reader) {
+    marker.read_fields(reader);
+    reader.read("desc", desc);
+    reader.read("ShoutIconHint", ShoutIconHint);
+    reader.read("CameraTutorialHint", CameraTutorialHint);
+}
+
 std::string LevelSpawnDef::path_for(Constants::GAME_MODE mode, int level) {
     switch (mode) {
         case Constants::GAME_MODE::RIOT:

@@ -8,7 +8,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/Constants.h"
-#include "core/HintDesc.h"
 #include "core/LevelPositionData.h"
 #include "core/Marker.h"
 
@@ -38,6 +37,16 @@ struct LevelSpawnDef {
         float offTime = 2.0f;
         float x_scale = 1.0f;
         float z_scale = 1.0f;
+
+        void read_fields(engine::AssetReader& reader);
+    };
+
+    // A hint spot: where it lies and what its `HintDesc` in the scene is to tell.
+    struct HintSpot {
+        Marker marker;
+        std::string desc;
+        bool ShoutIconHint = false;
+        bool CameraTutorialHint = false;
 
         void read_fields(engine::AssetReader& reader);
     };
@@ -74,7 +83,7 @@ struct LevelSpawnDef {
     bool FirstLaserLevel = false;
     Constants::CAMERA_ANGLE CameraAngle = Constants::CAMERA_ANGLE::DEFAULT;
     std::vector<LaserFence> LaserFencePos;
-    std::vector<HintDesc> PopUpDes;
+    std::vector<HintSpot> PopUpDes;
     std::optional<Marker> CardPosition;
     std::vector<Marker> LockedDoors;
     std::vector<Marker> Keys;

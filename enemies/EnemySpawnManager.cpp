@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Constants.h"
+#include "core/HintDesc.h"
 #include "core/PreferenceManager.h"
 #include "enemies/AIController.h"
 #include "enemies/Civilian.h"
@@ -102,6 +103,8 @@ void EnemySpawnManager::start() {
 void EnemySpawnManager::reset_level_flags() {
     Constants::ColorChangedVariable = true;
     Constants::InDoorCollider = false;
+    // A door unlocked in the last level must not swing this level's door open.
+    Constants::isDoorOpen = false;
     Constants::NoOfTimeBombs = 0;
     Constants::NoOfGasCylinders = 0;
     Constants::CardEquiped = false;
@@ -360,11 +363,16 @@ void EnemySpawnManager::place_pooled_objects() {
 
 // A hint spot stays hidden here; the hint sequence shows it when its turn comes.
 void EnemySpawnManager::place_hint_spots() {
-    serve_pool("PopUpDes", PopUpDes, def->PopUpDes, [](HintSpot& slot, const HintDesc& entry) {
-        slot.IsAcTive = true;
-        slot.hint = entry;
-        if (auto* spot = slot.spot.get()) entry.marker.place(*spot);
-    });
+    serve_pool("PopUpDes", PopUpDes, def->PopUpDes,
+               [](const engine::Ref<HintDesc>& slot, const LevelSpawnDef::HintSpot& entry) {
+                   auto* hint = slot.get();
+                   if (!hint) return;
+                   hint->IsAcTive = true;
+                   hint->desc = entry.desc;
+                   hint->ShoutIconHint = entry.ShoutIconHint;
+                   hint->CameraTutorialHint = entry.CameraTutorialHint;
+                   entry.marker.place(hint->object());
+               });
 }
 
 void EnemySpawnManager::place_cameras() {

@@ -17,19 +17,13 @@ class Text3D;
 
 namespace hg {
 
+struct HintDesc;
 class HudScript;
 
 // Fills the gameplay scene from its level definition and runs the survival waves. It also
 // stirs the level's guards for the escape objects.
 class EnemySpawnManager : public LevelGuards {
 public:
-    // A hint spot of the scene and what the definition tells it to show.
-    struct HintSpot {
-        engine::Ref<engine::SceneObject> spot;
-        HintDesc hint;
-        bool IsAcTive = false;
-    };
-
     static constexpr double wave_interval = 2.0;
     static constexpr double revive_restart_delay = 10.0;
     static constexpr int hit_damage_cycle = 5;
@@ -39,7 +33,7 @@ public:
     static constexpr float side_camera_distance = 4.0f;
 
     engine::Ref<engine::SceneObject> playerObject;
-    std::vector<HintSpot> PopUpDes;
+    std::vector<engine::Ref<HintDesc>> PopUpDes;
     std::vector<const engine::Template*> enemyPrefabs;
     std::vector<const engine::Template*> enemyPrefabs_RiotMode;
     bool survival_mode_started = false;

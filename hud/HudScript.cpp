@@ -26,6 +26,7 @@
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"
 #include "hud/AnimateTweenUsingPositionArray.h"
+#include "hud/FirstLevelLesson.h"
 #include "hud/ReviveCollisionCheck.h"
 #include "hud/SavePosition.h"
 #include "menus/EnergyManagerNew.h"
@@ -476,7 +477,8 @@ void HudScript::show_level_end_ad() {
 
 void HudScript::lvlComplete(bool /*isescapelevel*/) {
     if (Constants::Selected_Level == 1)
-        engine::log::info("the expert-mode tutorial's level-complete enemy is not built yet");
+        if (auto* lesson = engine().find_object_of_type<FirstLevelLesson>())
+            lesson->enableLevelCompleteEnemy();
     schedule("DisableAllEnemies", disable_enemies_delay);
     end_level_effects(playerWin.get());
     pay_level_reward();

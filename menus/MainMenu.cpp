@@ -15,6 +15,7 @@
 #include "menus/LevelButtonsInitializer.h"
 #include "menus/OfferPanel.h"
 #include "player/Controller3DExample1.h"
+#include "player/EnterExitDoor.h"
 #include "services/LeaderboardView.h"
 #include "services/PlayServicesManager.h"
 #include "services/QelPlumoHandler.h"
@@ -375,9 +376,10 @@ MainMenu::Panel MainMenu::screen_left_for_level() const {
 void MainMenu::start_level_load() { start_routine(level_load()); }
 
 engine::Routine MainMenu::level_load() {
-    engine::log::info("the preview character's walking door is not built yet");
     if (auto* preview = player ? player->get_component<Controller3DExample1>() : nullptr)
         preview->togglePosition();
+    if (auto* walker = player ? player->get_component<EnterExitDoor>() : nullptr)
+        walker->overrideMovement = false;
     set_active(fadeEffect, true);
     co_await engine::wait_seconds(door_walk_seconds);
     Constants::isDoorOpen = false;

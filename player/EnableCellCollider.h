@@ -6,7 +6,7 @@
 
 namespace hg {
 
-// A cell's collider that belongs to one level only.
+// A cell's collider that belongs to one level only: there it comes on, elsewhere its object goes.
 class EnableCellCollider : public engine::Component {
 public:
     std::int32_t LevelToCome = 0;

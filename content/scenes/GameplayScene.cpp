@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "content/scenes/Lessons.h"
 #include "content/scenes/Prison.h"
 #include "content/scenes/SceneServices.h"
 #include "content/templates/Bystanders.h"
@@ -30,6 +31,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text3D.h"
+#include "hud/HintsSerialActivation.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
 #include "player/CheckPointGuns.h"
@@ -43,6 +45,7 @@
 #include "player/ForceFailure.h"
 #include "player/GunCollider.h"
 #include "player/HealthController.h"
+#include "player/NewGuidingArrow.h"
 #include "player/PlayerEscape.h"
 #include "player/PlayerScript.h"
 #include "player/Radar.h"
@@ -279,6 +282,15 @@ void add_escape_reactions(engine::Engine& engine, const GameplayParts& parts) {
     connect_escape_hud(parts.hud->object(), *parts.inmate, *parts.spawner);
 }
 
+// The inmate takes the hints of the level's trail in its order, and the arrow leads along it.
+void follow_hint_trail(engine::Engine& engine, const GameplayParts& parts) {
+    auto* trail = engine.find_object_of_type<HintsSerialActivation>();
+    if (!trail) return;
+    if (auto* escape = parts.inmate->get_component<PlayerEscape>()) escape->CurrentHint = trail;
+    if (auto* arrow = parts.spawner->guidingArrow.get())
+        if (auto* by_hints = arrow->get_component<NewGuidingArrow>()) by_hints->HintsPos = trail;
+}
+
 engine::SceneObject& block(engine::Engine& engine, engine::SceneObject& parent, const char* name,
                            const glm::vec3& at, const glm::vec3& size, const glm::vec4& color) {
     auto& made = engine.create_object(name, &parent);
@@ -371,7 +383,8 @@ void add_sliding_doors(engine::Engine& engine, engine::SceneObject& switches) {
 void add_cell_bars_and_sign(engine::Engine& engine, engine::SceneObject& switches) {
     auto& bars = block(engine, switches, "CellTwoBars", cell_two_bars, {2.0f, 2.4f, 0.12f},
                        {0.25f, 0.27f, 0.3f, 1.0f});
-    bars.add_component<engine::Rigidbody>().is_kinematic = true;
+    // Static, so the first levels' lesson volumes across the doorway never sense it.
+    bars.get_component<engine::BoxCollider>()->set_enabled(false);
     bars.add_component<EnableCellCollider>().LevelToCome = cell_two_level;
     auto& sign = engine.create_object("ExitSign", &switches);
     sign.transform().set_position(exit_sign_at);
@@ -443,6 +456,8 @@ GameplayParts build_gameplay(engine::Engine& engine, const glm::vec3& start) {
     add_hud_sounds(engine, *parts.hud);
     add_player_script(engine, parts);
     add_escape_reactions(engine, parts);
+    add_hints_and_bribe(engine, *parts.hud, *parts.inmate, *parts.spawner);
+    follow_hint_trail(engine, parts);
     return parts;
 }
 
@@ -459,12 +474,14 @@ void build_hint_mode_scene(engine::Engine& engine) {
     add_police_squad(engine, *parts.spawner);
     add_hidden_bat_models(engine, *parts.inmate);
     add_riot_gun_pickup(engine, parts);
+    add_riot_lessons(engine, *parts.hud, *parts.inmate, *parts.spawner);
 }
 
 void build_office_environment_scene(engine::Engine& engine) {
     build_office_prison(engine);
     const GameplayParts parts = build_gameplay(engine, office_prison_start);
     add_office_level_switches(engine, parts);
+    add_escape_lessons(engine, *parts.hud, *parts.spawner);
 }
 
 void register_gameplay_scenes(engine::SceneRegistry& scenes) {

@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/VisionCone.h"
+#include "hud/MoveToIdlePosition.h"
 #include "hud/SavePosition.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Billboard.h"
@@ -165,6 +166,8 @@ void add_health(engine::Engine& engine, engine::SceneObject& guard) {
 WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& guard,
                                  engine::CapsuleCollider& body) {
     auto& weapon = child(engine, guard, "Weapon", weapon_at);
+    // The tag is how a partner in the way knows she was struck.
+    weapon.set_tag(Constants::BRASK_TAG_ENEMY_WEAPON);
     auto& reach = weapon.add_component<engine::BoxCollider>();
     reach.is_trigger = true;
     reach.size = weapon_reach;
@@ -278,6 +281,8 @@ engine::SceneObject& build_guard(engine::Engine& engine, const GuardKind& kind) 
     guard.add_component<SavePosition>();
     guard.add_component<EnemyController>();
     add_volumes(engine, guard, kind);
+    // An office guard can be bribed; the bribe wakes his walk to the quiet spot.
+    if (!kind.riot) guard.add_component<MoveToIdlePosition>().set_enabled(false);
     add_sight(engine, guard, ai);
     add_blood_pool(engine, guard);
     if (kind.look.kind == Kind::gun) add_gun(engine, guard, ai);

@@ -9,6 +9,7 @@
 #include "content/templates/Bystanders.h"
 #include "content/templates/Pickups.h"
 #include "core/Constants.h"
+#include "core/HintDesc.h"
 #include "enemies/Civilian.h"
 #include "enemies/EnemySpawnManager.h"
 #include "enemies/KillBonusManager.h"
@@ -187,7 +188,7 @@ Pool pool(engine::Engine& engine, engine::SceneObject& parent, const Look& look)
 void add_hint_spots(engine::Engine& engine, engine::SceneObject& parent, EnemySpawnManager& spawner) {
     spawner.PopUpDes.clear();
     for (engine::Ref<engine::SceneObject>& spot : pool(engine, parent, hint_spot))
-        spawner.PopUpDes.push_back({.spot = spot});
+        spawner.PopUpDes.emplace_back(&spot->add_component<HintDesc>());
 }
 
 void add_wall_texts(engine::Engine& engine, engine::SceneObject& parent, EnemySpawnManager& spawner) {

@@ -5,6 +5,7 @@
 
 #include "content/templates/EscapeEffects.h"
 #include "content/templates/Projectiles.h"
+#include "content/ui/LessonHud.h"
 #include "content/ui/WidgetBuilder.h"
 #include "core/Constants.h"
 #include "enemies/EnemySpawnManager.h"
@@ -35,7 +36,6 @@ const std::string key_count = key_button + "/KeyCount";
 const std::string bomb_button = items + "TimeBombButton";
 const std::string gas_button = items + "GasButton";
 const std::string card_icon = items + "LaserCardIcon";
-const std::string shout_icon = items + "ShoutIcon";
 const std::string bomb_panel = "BombTimePanel";
 const std::string bomb_time = bomb_panel + "/BombTimeText";
 const std::string door_message = "DoorMessage";
@@ -54,7 +54,6 @@ const glm::vec4 key_colour{0.85f, 0.65f, 0.1f, 0.95f};
 const glm::vec4 bomb_colour{0.3f, 0.3f, 0.32f, 0.95f};
 const glm::vec4 gas_colour{0.75f, 0.2f, 0.12f, 0.95f};
 const glm::vec4 card_colour{0.75f, 0.8f, 0.95f, 0.95f};
-const glm::vec4 shout_colour{0.2f, 0.6f, 0.3f, 0.95f};
 const glm::vec4 hand_colour{1.0f, 0.95f, 0.3f, 1.0f};
 const glm::vec4 message_colour{1.0f, 0.92f, 0.55f, 1.0f};
 const glm::vec2 item_size{96.0f, 96.0f};
@@ -142,9 +141,6 @@ private:
         auto& card = hidden(
             image("LaserCardIcon", hud_items, {column(0), icons_row}, {96.0f, 60.0f}, card_colour).object());
         text("Caption", card, {0.0f, 0.0f}, "CARD", 20.0f).color = {0.1f, 0.1f, 0.2f, 1.0f};
-        auto& shout = hidden(
-            image("ShoutIcon", hud_items, {column(1), icons_row}, {96.0f, 60.0f}, shout_colour).object());
-        text("Caption", shout, {0.0f, 0.0f}, "BRIBE", 20.0f);
     }
 
     // The gun lesson's pointer at the firing stick.
@@ -252,7 +248,8 @@ void connect_escape_reactions(const engine::SceneObject& hud, PlayerEscape& esca
     escape.Gernadeicon = piece(hud, bomb_button);
     escape.GasCylinderIcon = piece(hud, gas_button);
     escape.CardIcon = piece(hud, card_icon);
-    escape.ShoutIcon = piece(hud, shout_icon);
+    escape.ShoutIcon = piece(hud, lesson_hud::shout_button);
+    escape.HintIcon = piece(hud, lesson_hud::hint_icon);
     escape.EquipPanel = piece(hud, equip_panel);
     escape.EquipedText = piece_component<engine::Text>(hud, equip_text);
     escape.PasswordPanel = piece(hud, keypad);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/ui/EscapeHud.h"
+#include "content/ui/LessonHud.h"
 #include "content/ui/WidgetBuilder.h"
 #include "core/Constants.h"
 #include "core/ControlGameState.h"
@@ -69,6 +70,7 @@ public:
         rate_us_panel(root);
         result_panel(root);
         covers(root);
+        add_lesson_hud(engine_, root);
         return root;
     }
 

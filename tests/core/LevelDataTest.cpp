@@ -151,7 +151,7 @@ TEST_F(LevelDataTest, EveryFieldIsReadUnderItsOwnName) {
     EXPECT_EQ(fence.offTime, 1.5f);
     EXPECT_EQ(fence.x_scale, 2.0f);
     EXPECT_EQ(fence.z_scale, 0.5f);
-    const HintDesc& hint = def->PopUpDes.at(0);
+    const LevelSpawnDef::HintSpot& hint = def->PopUpDes.at(0);
     EXPECT_EQ(hint.desc, "Shout!");
     EXPECT_TRUE(hint.ShoutIconHint && hint.CameraTutorialHint);
     for (const auto* list : {&def->CCTVCameraPos, &def->LockedDoors, &def->Keys, &def->TimeBombs,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/templates/LevelObjects.h"
+#include "core/HintDesc.h"
 #include "core/PreferenceManager.h"
 #include "enemies/Civilian.h"
 #include "enemies/SpawnTestScene.h"
@@ -252,14 +253,14 @@ TEST_F(SetPositionsTest, WallTextsPoolsHintSpotsAndCamerasTakeTheirMarkersInOrde
     expect_at(spawner->HintTimeBombs[0], {1, 0, 5}, "time bomb");
     expect_at(spawner->HintGasCylinders[0], {1, 0, 6}, "gas cylinder");
     expect_at(spawner->CCTvCamera[1], {2, 0, 7}, "camera 1");
-    const auto& hint = spawner->PopUpDes[0];
+    const HintDesc& hint = *spawner->PopUpDes[0];
     EXPECT_TRUE(hint.IsAcTive);
-    EXPECT_EQ(hint.hint.desc, "Sneak past");
-    EXPECT_TRUE(hint.hint.ShoutIconHint);
-    EXPECT_FALSE(hint.hint.CameraTutorialHint);
-    EXPECT_NEAR(glm::distance(hint.spot->transform().position(), glm::vec3(1, 0, 8)), 0.0f, 1e-3f);
-    EXPECT_FALSE(hint.spot->active_self()) << "the hint sequence shows a spot when its turn comes";
-    EXPECT_FALSE(spawner->PopUpDes[1].IsAcTive);
+    EXPECT_EQ(hint.desc, "Sneak past");
+    EXPECT_TRUE(hint.ShoutIconHint);
+    EXPECT_FALSE(hint.CameraTutorialHint);
+    EXPECT_NEAR(glm::distance(hint.transform().position(), glm::vec3(1, 0, 8)), 0.0f, 1e-3f);
+    EXPECT_FALSE(hint.object().active_self()) << "the hint sequence shows a spot when its turn comes";
+    EXPECT_FALSE(spawner->PopUpDes[1]->IsAcTive);
 }
 
 TEST_F(SetPositionsTest, APoolShorterThanTheDefinitionPlacesWhatItHasAndSaysSo) {

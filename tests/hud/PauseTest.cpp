@@ -11,7 +11,7 @@ namespace {
 
 class PauseTest : public ::testing::Test, public testing::PlayedLevel {
 protected:
-    PauseTest() : PlayedLevel(Constants::GAME_MODE::RIOT, 1) {}
+    PauseTest() : PlayedLevel(Constants::GAME_MODE::RIOT, 1, Play::again) {}
 
     // A drag on the firing stick, held for half a second; the ammunition it cost.
     float fire() {

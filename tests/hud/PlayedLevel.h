@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "content/scenes/GameScenes.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
+#include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -22,14 +24,27 @@ namespace hg::testing {
 // taps where a person taps.
 class PlayedLevel {
 public:
-    PlayedLevel(Constants::GAME_MODE mode, int level) {
+    // A first play (the stored progress stands at the level) runs the level's lessons; a level
+    // played again, once passed, has none.
+    enum class Play { first, again };
+
+    // `stored` writes what else the player's progress holds before the level loads.
+    PlayedLevel(Constants::GAME_MODE mode, int level, Play play = Play::first,
+                const std::function<void()>& stored = {}) {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
         app::LevelEntry entry{mode, level};
         app::Autopilot pilot{engine, {.fight = false, .take_revive = true}};
+        bool progress_written = false;
         for (int frame = 0; frame < max_frames_to_start && !mission_started(); ++frame) {
             pilot.step();
             engine.run_frames(1);
+            // After the start-up's first-run wipe, before the level loads.
+            if (!progress_written && engine.active_scene() == Constants::SceneName::Menu) {
+                reach_level(mode, play == Play::again ? level + 1 : level);
+                if (stored) stored();
+                progress_written = true;
+            }
             entry.after_frame(engine);
         }
         if (!mission_started()) throw std::runtime_error("the level's mission never started");
@@ -75,6 +90,14 @@ public:
 
 private:
     static constexpr int max_frames_to_start = 600;
+
+    // The stored progress stands at `reached`, as after winning the level before it.
+    static void reach_level(Constants::GAME_MODE mode, int reached) {
+        if (mode == Constants::GAME_MODE::RIOT)
+            PreferenceManager::setRiotLevel(reached);
+        else if (mode == Constants::GAME_MODE::ESCAPE)
+            PreferenceManager::setEscapeLevel(reached);
+    }
 
     bool mission_started() const {
         engine::SceneObject* holder = engine.find_with_tag(Constants::T_HUD);

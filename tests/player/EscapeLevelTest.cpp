@@ -23,7 +23,9 @@ using testing::marker;
 
 class EscapeLevelTest : public ::testing::Test, public testing::EscapeScene {
 protected:
-    bool active(const engine::Ref<engine::SceneObject>& object) const { return object && object->active_self(); }
+    bool active(const engine::Ref<engine::SceneObject>& object) const {
+        return object && object->active_self();
+    }
 };
 
 // A key level: the first objective point gives the key for the door in the central wall; a
@@ -128,7 +130,8 @@ TEST_F(EscapeLevelTest, ABombClearsOnlyTheBlockedPassageInItsBlast) {
     EXPECT_FALSE(level.BlockedDoor->active_self()) << "the passage in the blast is clear";
     EXPECT_TRUE(level.HintBlockedDoors[0]->active_self()) << "the far one still blocks";
     EXPECT_TRUE(Constants::TimeBombUsed);
-    EXPECT_LE(level.enemyObjects[0]->get_component<HealthController>()->health, 0.0f) << "a guard in the blast";
+    EXPECT_LE(level.enemyObjects[0]->get_component<HealthController>()->health, 0.0f)
+        << "a guard in the blast";
     EXPECT_GT(level.enemyObjects[1]->get_component<HealthController>()->health, 0.0f) << "a guard far off";
     EXPECT_FALSE(shown("BombTimePanel"));
 
@@ -139,8 +142,9 @@ TEST_F(EscapeLevelTest, ABombClearsOnlyTheBlockedPassageInItsBlast) {
 }
 
 TEST_F(EscapeLevelTest, ALitFenceHurtsAndADarkOneDoesNot) {
-    play(7, {{"LaserFencePos", {json{{"position", {-4, 0, -14}}, {"onTime", 2}, {"offTime", 2}, {"x_scale", 4}},
-                                json{{"position", {-4, 0, -6}}, {"onTime", 2}, {"offTime", 2}, {"x_scale", 4}}}}});
+    play(7, {{"LaserFencePos",
+              {json{{"position", {-4, 0, -14}}, {"onTime", 2}, {"offTime", 2}, {"x_scale", 4}},
+               json{{"position", {-4, 0, -6}}, {"onTime", 2}, {"offTime", 2}, {"x_scale", 4}}}}});
     auto& dark = *spawner().LaserFence[1];
     auto& beam = *dark.get_component<DoneLaserBlinking>();
     ASSERT_TRUE(run_until([&] { return !beam.lit(); }, 2.5)) << "the beam goes dark after its 2 s";
@@ -163,7 +167,8 @@ TEST_F(EscapeLevelTest, ALitFenceHurtsAndADarkOneDoesNot) {
 
 TEST_F(EscapeLevelTest, TheLaserCardSwitchesEveryFenceOff) {
     play(7, {{"CardPosition", marker(-4, -14)},
-             {"LaserFencePos", {json{{"position", {-4, 0, -6}}, {"onTime", 60}, {"offTime", 1}, {"x_scale", 4}}}}});
+             {"LaserFencePos",
+              {json{{"position", {-4, 0, -6}}, {"onTime", 60}, {"offTime", 1}, {"x_scale", 4}}}}});
     stand_on(*spawner().LaserCARD);
     EXPECT_TRUE(Constants::CardEquiped);
     EXPECT_TRUE(shown("LaserCardIcon"));
@@ -302,11 +307,25 @@ TEST_F(EscapeLevelTest, KillingTheLastGuardDoesNotWinButThePartnerThroughTheEsca
 TEST_F(EscapeLevelTest, ThePartnersDeathLosesTheLevel) {
     play(5, {{"wifePosition", marker(-4, -10)},
              {"MovingPartnerLevel", true},
-             {"LaserFencePos", {json{{"position", {-4, 0, -6}}, {"onTime", 60}, {"offTime", 1}, {"x_scale", 4}}}}});
+             {"LaserFencePos",
+              {json{{"position", {-4, 0, -6}}, {"onTime", 60}, {"offTime", 1}, {"x_scale", 4}}}}});
     auto& her = *spawner().wife->get_component<Civilian>();
     stand_at({-4.0f, 0.0f, -2.0f});
     engine.run_for(4.0);
     EXPECT_FALSE(her.killed) << "she followed him through the lit fence";
+    EXPECT_TRUE(hud().levelOver);
+    EXPECT_TRUE(Constants::isGameOver);
+}
+
+TEST_F(EscapeLevelTest, AGuardAlarmedByACameraStrikesThePartnerBesideTheInmateAndHerDeathLoses) {
+    play(5, {{"wifePosition", marker(-10, -8.6f)},
+             {"positions", {marker(-10, -12)}},
+             {"CCTVCameraPos", {json{{"position", {-10, 2.6, -13}}, {"rotation", {0, 0, 0}}}}}});
+    auto& her = *spawner().wife->get_component<Civilian>();
+    her.health = 1.0f;
+    stand_at({-10.0f, 0.0f, -8.6f}, 180.0f);
+    ASSERT_TRUE(run_until([&] { return !her.killed; }, 30.0)) << "the guard's swings at the inmate reach her";
+    EXPECT_GT(health().health, 0.0f) << "she died, not he";
     EXPECT_TRUE(hud().levelOver);
     EXPECT_TRUE(Constants::isGameOver);
 }

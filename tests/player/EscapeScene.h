@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include "content/scenes/GameScenes.h"
@@ -25,6 +27,9 @@
 
 namespace hg::testing {
 
+// Where `EscapeScene::play` starts the inmate unless a level says otherwise.
+inline constexpr glm::vec3 level_start{-17.0f, 0.0f, -17.0f};
+
 inline nlohmann::json marker(float x, float z, float yaw = 0.0f) {
     return {{"position", {x, 0, z}}, {"rotation", {0, yaw, 0}}};
 }
@@ -35,7 +40,10 @@ inline nlohmann::json marker(float x, float z, float yaw = 0.0f) {
 // that follows reports what he walked into.
 class EscapeScene {
 public:
-    EscapeScene() { content::register_game_scenes(engine.scenes()); }
+    EscapeScene() {
+        link_shipped_models();
+        content::register_game_scenes(engine.scenes());
+    }
     ~EscapeScene() {
         Methods::resumeGame();
         Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
@@ -60,12 +68,12 @@ public:
 
     // A level that starts the inmate in the south-west corner of the offices, with the escape
     // chain's points where `definition` does not say otherwise.
-    void play(int level, const nlohmann::json& definition) {
+    void play(int level, const nlohmann::json& definition = nlohmann::json::object()) {
         nlohmann::json made = {{"LevelNumber", "Level " + std::to_string(level)},
                                {"levelDescription", "Get out."},
                                {"isEscapeLevel", true},
                                {"levelDuration", 600},
-                               {"playerPosition", marker(-17, -17)},
+                               {"playerPosition", marker(level_start.x, level_start.z)},
                                {"EscapeCheckPint", marker(16, 16)},
                                {"SafeArea", marker(18, 19)}};
         made.update(definition);
@@ -125,6 +133,16 @@ public:
 
     TempDir assets;
     engine::Engine engine{{.assets_dir = assets.path(), .seed = 7}};
+
+private:
+    // The characters' clips carry the markers that open and close every blow, so the shipped
+    // models stand beside the test's own level.
+    void link_shipped_models() {
+        const char* source = std::getenv("HG_SOURCE_DIR");
+        ASSERT_NE(source, nullptr) << "HG_SOURCE_DIR names the source tree";
+        std::filesystem::create_directory_symlink(std::filesystem::path{source} / "assets" / "models",
+                                                  assets.path() / "models");
+    }
 };
 
 }  // namespace hg::testing

@@ -17,10 +17,11 @@
 namespace hg {
 namespace {
 
-// The first riot level as shipped: three guards, each with the take-down zone on his back.
+// The first riot level as shipped, played again: three guards and the practice guard, each with the
+// take-down zone on his back.
 class TakeDownTest : public ::testing::Test, public testing::PlayedLevel {
 protected:
-    TakeDownTest() : PlayedLevel(Constants::GAME_MODE::RIOT, 1) {}
+    TakeDownTest() : PlayedLevel(Constants::GAME_MODE::RIOT, 1, Play::again) {}
 
     // The level's own guards first, then the police men who set off later.
     std::vector<engine::Ref<engine::SceneObject>> guards() const {
