@@ -310,8 +310,8 @@ void Autopilot::play(engine::SceneObject& player, const Controller3DExample& con
         return;
     }
     const glm::vec3 at = player.transform().position();
-    if (const auto heading = view_.arrow_heading())
-        play_escape(at, *heading);
+    if (Constants::SelectedGameMode == Constants::GAME_MODE::ESCAPE)
+        play_escape(at, view_.arrow_heading());
     else
         hunt(at);
 }
@@ -375,7 +375,7 @@ std::optional<Autopilot::Goal> Autopilot::path_to(engine::SceneObject& object, A
 
 // Escape levels: what is at hand first, then the guard who comes close, what lies about, the
 // drops close by, and the way the arrow points.
-void Autopilot::play_escape(const glm::vec3& at, const glm::vec3& heading) {
+void Autopilot::play_escape(const glm::vec3& at, const std::optional<glm::vec3>& heading) {
     watch_fences();
     if (blast_at_) {
         stand_clear(at);
@@ -395,12 +395,9 @@ void Autopilot::play_escape(const glm::vec3& at, const glm::vec3& heading) {
         return;
     }
     const glm::vec3 target = goal_->object->transform().position();
-    if (goal_->aim == Aim::Guard) {
+    if (goal_->aim == Aim::Guard && flat_distance(at, target) <= strike_reach) {
         engine::SceneObject* player = inmate();
-        if (flat_distance(at, target) <= strike_reach)
-            fight(at, player ? player->transform().forward() : heading, target);
-        else
-            walk(at, flat_distance(at, target));
+        fight(at, player ? player->transform().forward() : glm::vec3{0.0f, 0.0f, 1.0f}, target);
         return;
     }
     if (fence_in_the_way(at)) {
@@ -411,12 +408,17 @@ void Autopilot::play_escape(const glm::vec3& at, const glm::vec3& heading) {
     walk(at, flat_distance(at, target));
 }
 
-void Autopilot::choose_escape_goal(const glm::vec3& from, const glm::vec3& heading) {
-    goal_ = guard_close_by(from);
+// Standing in a fence's span the inmate fights no one: he gets across first.
+void Autopilot::choose_escape_goal(const glm::vec3& from, const std::optional<glm::vec3>& heading) {
+    if (!in_a_fence_span(from))
+        goal_ = guard_close_by(from);
+    else
+        goal_.reset();
     if (!goal_) goal_ = item_to_take(from);
     if (!goal_) goal_ = drop_close_by(from);
+    if (!goal_) goal_ = computer_room_to_reach(from);
     if (!goal_ && code_wanted_) goal_ = wall_to_read(from);
-    if (!goal_) goal_ = goal_of_arrow(from, heading);
+    if (!goal_) goal_ = heading ? goal_of_arrow(from, *heading) : goal_remembered(from);
     if (std::getenv("HG_TRACE") && !goal_) {
         for (auto* o : view_.objectives()) {
             auto c = engine_.navigation().mesh().calculate_path(from, o->transform().position());
@@ -493,6 +495,32 @@ std::optional<Autopilot::Goal> Autopilot::goal_of_arrow(const glm::vec3& from,
     return best;
 }
 
+// With no arrow (it is gone after a revive) a person goes on from memory: a hint not yet read,
+// the computer room not yet reached, a shut door to open, and last the escape point.
+std::optional<Autopilot::Goal> Autopilot::goal_remembered(const glm::vec3& from) const {
+    std::optional<Goal> best;
+    int best_rank = 0;
+    for (engine::SceneObject* objective : view_.objectives()) {
+        auto goal = path_to(*objective, Aim::Objective, from);
+        if (!goal) continue;
+        const int rank = EscapeView::rank_without_arrow(*objective);
+        const bool nearer = best && path_length(goal->corners) < path_length(best->corners);
+        if (!best || rank < best_rank || (rank == best_rank && nearer)) {
+            best = std::move(goal);
+            best_rank = rank;
+        }
+    }
+    return best;
+}
+
+bool Autopilot::in_a_fence_span(const glm::vec3& at) const {
+    for (const engine::SceneObject* fence : view_.fences())
+        if (const auto beam = EscapeView::fence_floor(*fence);
+            beam && beam->contains(on_floor(at), fence_committed))
+            return true;
+    return false;
+}
+
 // How well the walk's first stretch agrees with the heading, capped where two count as the same;
 // below -1.5 when the walk has nowhere to go.
 float Autopilot::setting_off(const std::vector<glm::vec3>& corners, const glm::vec3& from,
@@ -505,6 +533,22 @@ float Autopilot::setting_off(const std::vector<glm::vec3>& corners, const glm::v
         if (glm::length(stretch) >= corner_reached) break;
     }
     return along;
+}
+
+// The computer room opens the way, so it is gone to before the doors it opens; while the keypad
+// waits for a code not yet read, the walls come first.
+std::optional<Autopilot::Goal> Autopilot::computer_room_to_reach(const glm::vec3& from) const {
+    engine::SceneObject* room = view_.computer_room();
+    if (!room || (code_wanted_ && !has_untried_code())) return std::nullopt;
+    auto goal = path_to(*room, Aim::Objective, from);
+    if (!goal || behind_shut_door(goal->corners)) return std::nullopt;
+    return goal;
+}
+
+bool Autopilot::has_untried_code() const {
+    return std::any_of(codes_.begin(), codes_.end(), [&](const std::string& code) {
+        return std::find(refused_codes_.begin(), refused_codes_.end(), code) == refused_codes_.end();
+    });
 }
 
 // The nearest wall text not yet read, walked up to where it is read from the floor before it.

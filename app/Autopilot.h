@@ -71,9 +71,9 @@ private:
     bool ask_for_bribe();
     void play(engine::SceneObject& inmate, const Controller3DExample& controller);
     void hunt(const glm::vec3& at);
-    void play_escape(const glm::vec3& at, const glm::vec3& heading);
+    void play_escape(const glm::vec3& at, const std::optional<glm::vec3>& heading);
     void choose_goal(const glm::vec3& from);
-    void choose_escape_goal(const glm::vec3& from, const glm::vec3& heading);
+    void choose_escape_goal(const glm::vec3& from, const std::optional<glm::vec3>& heading);
     std::optional<Goal> path_to(engine::SceneObject& object, Aim aim, const glm::vec3& from) const;
     std::optional<Goal> guard_close_by(const glm::vec3& from) const;
     std::optional<Goal> item_to_take(const glm::vec3& from) const;
@@ -82,6 +82,10 @@ private:
     static float setting_off(const std::vector<glm::vec3>& corners, const glm::vec3& from,
                              const glm::vec3& heading);
     std::optional<Goal> wall_to_read(const glm::vec3& from) const;
+    std::optional<Goal> goal_remembered(const glm::vec3& from) const;
+    std::optional<Goal> computer_room_to_reach(const glm::vec3& from) const;
+    bool has_untried_code() const;
+    bool in_a_fence_span(const glm::vec3& at) const;
     std::optional<Goal> nearest_guard(const glm::vec3& from) const;
     bool behind_shut_door(const std::vector<glm::vec3>& corners) const;
     void round_camera_cones(Goal& goal, const glm::vec3& from) const;

@@ -120,11 +120,25 @@ std::vector<engine::SceneObject*> EscapeView::objectives() const {
     return found;
 }
 
+int EscapeView::rank_without_arrow(const engine::SceneObject& objective) {
+    if (objective.compare_tag(hint_tag)) return 0;
+    if (objective.compare_tag(initial_point_tag)) return 1;
+    if (objective.compare_tag(computer_room_tag)) return 2;
+    if (objective.compare_tag(Constants::BRASK_TAG_ESCAPE_CHECKPOINT)) return 4;
+    return 3;
+}
+
 std::vector<engine::SceneObject*> EscapeView::items() const {
     std::vector<engine::SceneObject*> found = tagged(initial_point_tag);
     for (const char* tag : item_tags)
         for (engine::SceneObject* object : tagged(tag)) found.push_back(object);
     return found;
+}
+
+engine::SceneObject* EscapeView::computer_room() const {
+    if (Constants::ComputerRoomReached) return nullptr;
+    const auto rooms = tagged(computer_room_tag);
+    return rooms.empty() ? nullptr : rooms.front();
 }
 
 std::vector<engine::SceneObject*> EscapeView::locked_doors() const { return tagged(locked_door_tag); }

@@ -43,9 +43,13 @@ public:
     // The places an arrow leads to: hint spots, the first objective point, the computer room,
     // doors that stand shut and the escape point.
     std::vector<engine::SceneObject*> objectives() const;
+    // The order a person takes the objectives in without an arrow: lower first.
+    static int rank_without_arrow(const engine::SceneObject& objective);
     // What the inmate takes by walking onto it: the first objective point with its item, keys,
     // time bombs, gas cylinders and the laser card.
     std::vector<engine::SceneObject*> items() const;
+    // The computer room while it has not yet opened the way; none on a level without one.
+    engine::SceneObject* computer_room() const;
     std::vector<engine::SceneObject*> locked_doors() const;
     std::vector<engine::SceneObject*> blocked_doors() const;
     std::vector<engine::SceneObject*> fences() const;
