@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Constants.h"
+#include "core/PreferenceManager.h"
 #include "enemies/Bonus.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
+#include "player/PlayerEscape.h"
 #include "player/passwordpanel.h"
 #include "tutorials/HandPointer.h"
 
@@ -78,6 +80,10 @@ constexpr double dark_trusted = 0.3;
 constexpr float cone_margin = 0.45f;
 constexpr float cone_detour = 0.9f;
 constexpr float reading_reach = 12.0f;
+// A bribe refused for want of cash is tried again this much later; a paid guard is waited for
+// this long at most.
+constexpr double bribe_retry_seconds = 5.0;
+constexpr double talk_wait_seconds = 45.0;
 // A wall text is walked up to this far before it.
 constexpr float reading_step = 1.5f;
 
@@ -139,7 +145,7 @@ void Autopilot::step() {
         release_stick();
         return;
     }
-    if (close_message() || use_keypad() || ask_for_bribe()) {
+    if (close_message() || use_keypad() || await_the_talk() || ask_for_bribe()) {
         release_stick();
         return;
     }
@@ -176,19 +182,26 @@ void Autopilot::step() {
                     std::fprintf(stderr, "  near %s (%.1f,%.1f)\n", c->object().name().c_str(),
                                  c->transform().position().x, c->transform().position().z);
         const auto h = view_.arrow_heading();
-        std::fprintf(stderr,
-                     "TRACE %p %s t=%.1f at=(%.1f,%.1f) goal=%s aim=%d arrow=(%.2f,%.2f) hp=%.0f att=%d "
-                     "tgt=(%.1f,%.1f) n=%zu/%zu ax=(%.2f,%.2f) fod=%d st=%s ts=%.1f\n",
-                     (void*)player, player->name().c_str(), engine_.time().real_time(), p.x, p.z,
-                     goal_ && goal_->object ? goal_->object->name().c_str() : "-",
-                     goal_ ? (int)goal_->aim : -1, h ? h->x : 0.f, h ? h->z : 0.f,
-                     player->get_component<HealthController>()->health, (int)controller->isAttacking,
-                     goal_ && goal_->object ? goal_->object->transform().position().x : 0.f,
-                     goal_ && goal_->object ? goal_->object->transform().position().z : 0.f,
-                     goal_ ? goal_->next : 0, goal_ ? goal_->corners.size() : 0,
-                     engine_.input().axis("Horizontal"), engine_.input().axis("Vertical"), frames_on_drop_,
-                     player->get_component_in_children<engine::Animator>(true)->state().c_str(),
-                     engine_.time().time_scale());
+        if (auto* pe = player->get_component<PlayerEscape>(); pe && pe->ShoutIcon)
+            std::fprintf(stderr, "  shouticon self=%d hier=%d parent=%s pself=%d\n",
+                         (int)pe->ShoutIcon->active_self(), (int)pe->ShoutIcon->active_in_hierarchy(),
+                         pe->ShoutIcon->parent() ? pe->ShoutIcon->parent()->name().c_str() : "-",
+                         pe->ShoutIcon->parent() ? (int)pe->ShoutIcon->parent()->active_self() : -1);
+        std::fprintf(
+            stderr,
+            "TRACE %p %s t=%.1f at=(%.1f,%.1f) goal=%s aim=%d arrow=(%.2f,%.2f) hp=%.0f eq=%d sh=%d att=%d "
+            "tgt=(%.1f,%.1f) n=%zu/%zu ax=(%.2f,%.2f) fod=%d st=%s ts=%.1f\n",
+            (void*)player, player->name().c_str(), engine_.time().real_time(), p.x, p.z,
+            goal_ && goal_->object ? goal_->object->name().c_str() : "-", goal_ ? (int)goal_->aim : -1,
+            h ? h->x : 0.f, h ? h->z : 0.f, player->get_component<HealthController>()->health,
+            (int)(engine_.find("EquipPanel") != nullptr), (int)(engine_.find("ShoutButton") != nullptr),
+            (int)controller->isAttacking,
+            goal_ && goal_->object ? goal_->object->transform().position().x : 0.f,
+            goal_ && goal_->object ? goal_->object->transform().position().z : 0.f, goal_ ? goal_->next : 0,
+            goal_ ? goal_->corners.size() : 0, engine_.input().axis("Horizontal"),
+            engine_.input().axis("Vertical"), frames_on_drop_,
+            player->get_component_in_children<engine::Animator>(true)->state().c_str(),
+            engine_.time().time_scale());
     }
 }
 
@@ -206,7 +219,8 @@ void Autopilot::start_level(engine::SceneObject* player) {
     code_confirmed_ = false;
     code_wanted_ = false;
     walls_read_.clear();
-    bribe_asked_ = false;
+    talk_awaited_since_.reset();
+    next_bribe_at_ = 0.0;
 }
 
 // A person's tap: press and release where the button is drawn, if it is on screen and on top.
@@ -253,6 +267,13 @@ bool Autopilot::answer_revive_offer() {
 // A message panel stops the game until it is closed; it is read and closed.
 bool Autopilot::close_message() {
     if (!engine_.find("EquipPanel")) return false;
+    if (std::getenv("HG_TRACE")) {
+        auto* pe = inmate()->get_component<PlayerEscape>();
+        std::fprintf(stderr, "PANEL shouthint=%d icon=%p active=%d text=%s\n", (int)pe->ShoutIconHint,
+                     (void*)pe->ShoutIcon.get(),
+                     pe->ShoutIcon ? (int)pe->ShoutIcon->active_in_hierarchy() : -1,
+                     pe->EquipedText ? pe->EquipedText->text.c_str() : "?");
+    }
     tap("EquipOkButton");
     return true;
 }
@@ -297,10 +318,28 @@ bool Autopilot::use_keypad() {
     return true;
 }
 
-// A hint that points at the bribe shows its button; a person pays once.
+// A hint that points at the bribe shows its button; a person pays, and tries again a while later
+// when the cash was short.
 bool Autopilot::ask_for_bribe() {
-    if (bribe_asked_ || !tap("ShoutButton")) return false;
-    bribe_asked_ = true;
+    if (engine_.time().real_time() < next_bribe_at_ || !tap("ShoutButton")) return false;
+    talk_awaited_since_ = engine_.time().real_time();
+    next_bribe_at_ = engine_.time().real_time() + bribe_retry_seconds;
+    return true;
+}
+
+// A paid guard walks up to talk; the inmate waits for him where he stands and reads the talk to
+// its end, which opens the doors close by.
+bool Autopilot::await_the_talk() {
+    if (tap("ConversationContinueButton")) {
+        talk_awaited_since_.reset();
+        return true;
+    }
+    if (!talk_awaited_since_) return false;
+    const bool refused = engine_.find("ShoutButton") != nullptr;
+    if (refused || engine_.time().real_time() - *talk_awaited_since_ > talk_wait_seconds) {
+        talk_awaited_since_.reset();
+        return false;
+    }
     return true;
 }
 

@@ -69,6 +69,7 @@ private:
     bool close_message();
     bool use_keypad();
     bool ask_for_bribe();
+    bool await_the_talk();
     void play(engine::SceneObject& inmate, const Controller3DExample& controller);
     void hunt(const glm::vec3& at);
     void play_escape(const glm::vec3& at, const std::optional<glm::vec3>& heading);
@@ -132,7 +133,9 @@ private:
     // The keypad asked for a code none of those read opens: the walls not yet read are looked at.
     bool code_wanted_ = false;
     std::vector<engine::Ref<engine::SceneObject>> walls_read_;
-    bool bribe_asked_ = false;
+    // Real time, so a game paused by a panel does not stretch the waits.
+    std::optional<double> talk_awaited_since_;
+    double next_bribe_at_ = 0.0;
 };
 
 }  // namespace hg::app
