@@ -391,7 +391,7 @@ void add_cell_bars_and_sign(engine::Engine& engine, engine::SceneObject& switche
     sign.transform().set_euler_angles({0.0f, -90.0f, 0.0f});
     auto& words = sign.add_component<engine::Text3D>();
     words.text = "EXIT";
-    words.font_size = 2.0f;
+    words.font_size = 0.8f;
     words.color = {0.3f, 1.0f, 0.4f, 1.0f};
     sign.set_active(false);
     engine.create_object("ExitSignLight", &switches).add_component<EnableEnvironment>().env.reset(&sign);

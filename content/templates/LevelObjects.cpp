@@ -53,9 +53,10 @@ constexpr float arrow_height = 2.4f;
 
 const Look guard_door{
     "GuardDoor", Shape::Box, {2.0f, 2.6f, 0.2f}, {0.35f, 0.4f, 0.5f, 1.0f}, Look::Body::Solid};
-const Look locked_door{"LockedDoor",      Shape::Box,  {2.0f, 2.6f, 0.2f}, {0.6f, 0.5f, 0.1f, 1.0f},
+// Thicker than the walls, so a door stands out of the wall it closes.
+const Look locked_door{"LockedDoor",      Shape::Box,  {2.0f, 2.6f, 0.45f}, {0.85f, 0.55f, 0.1f, 1.0f},
                        Look::Body::Solid, "LockedDoor"};
-const Look blocked_door{"BlockedDoor",     Shape::Box,   {2.0f, 2.6f, 0.3f}, {0.45f, 0.3f, 0.25f, 1.0f},
+const Look blocked_door{"BlockedDoor",     Shape::Box,   {2.0f, 2.6f, 0.5f}, {0.45f, 0.3f, 0.25f, 1.0f},
                         Look::Body::Solid, "BlockedDoor"};
 const Look key_look{"KeyPickup",         Shape::Box, {0.3f, 0.08f, 0.12f}, {0.95f, 0.8f, 0.2f, 1.0f},
                     Look::Body::Trigger, "Key"};
@@ -234,6 +235,15 @@ void add_pools(engine::Engine& engine, engine::SceneObject& parent, EnemySpawnMa
     add_wall_texts(engine, parent, spawner);
 }
 
+// The bomb or cylinder lying on the first objective point is taken with it, wherever on the point
+// the inmate steps.
+void reach_like_objective_point(engine::SceneObject& pickup) {
+    auto* reach = pickup.get_component<engine::BoxCollider>();
+    if (!reach) return;
+    reach->size = {initial_point.size.x, 2.0f, initial_point.size.z};
+    reach->center = {0.0f, 1.0f, 0.0f};
+}
+
 // Made before the pools: the computer room opens the first locked door it finds, which is the
 // level's own.
 void add_objective_chain(engine::Engine& engine, engine::SceneObject& parent, EnemySpawnManager& spawner) {
@@ -242,6 +252,7 @@ void add_objective_chain(engine::Engine& engine, engine::SceneObject& parent, En
     spawner.Grenade = single(engine, parent, time_bomb);
     spawner.Key = single(engine, parent, objective_key);
     spawner.GasCylinder = single(engine, parent, gas_cylinder);
+    for (const auto* pickup : {&spawner.Grenade, &spawner.GasCylinder}) reach_like_objective_point(**pickup);
     spawner.WeaponBat = single(engine, parent, weapon_bat);
     spawner.ComputerRoom = single(engine, parent, computer_room);
     spawner.LaserCARD = single(engine, parent, laser_card);

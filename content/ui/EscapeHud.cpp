@@ -111,7 +111,7 @@ private:
         opened.clip = {"DoorOpenedSound", 1.0f};
         unlocking.DoorOpened.reset(&opened);
         count("KeyCount", key);
-        auto& hand = hidden(text("KeyHand", key, {0.0f, 78.0f}, "TAP", 24.0f).object());
+        auto& hand = hidden(text("KeyHand", key, {96.0f, 0.0f}, "< TAP", 24.0f).object());
         hand.get_component<engine::Text>()->color = hand_colour;
         blast_button("TimeBombButton", hud_items, column(1), "BOMB", bomb_colour, true);
         blast_button("GasButton", hud_items, column(2), "GAS", gas_colour, false);

@@ -13,6 +13,7 @@
 #include "player/DoneLaserBlinking.h"
 #include "player/EscapeScene.h"
 #include "player/GernadeScript.h"
+#include "player/HintTrail.h"
 #include "player/WeaponCollisionCheck.h"
 
 namespace hg {
@@ -105,8 +106,9 @@ TEST_F(EscapeLevelTest, ABombClearsOnlyTheBlockedPassageInItsBlast) {
              {"TimeBombs", {marker(-4, -12)}},
              {"positions", {marker(-1.5f, 2.5f), marker(-4, 16)}}});
     EnemySpawnManager& level = spawner();
-    stand_on(*level.inital_checkPoint);
+    stand_at(level.inital_checkPoint->transform().position() + glm::vec3{0.8f, 0.0f, 0.8f});
     EXPECT_TRUE(shown("EquipPanel")) << "the first bomb tells how it is used";
+    EXPECT_EQ(Constants::NoOfTimeBombs, 1) << "anywhere on the point the bomb lying there is taken";
     engine.run_for(1.1);
     EXPECT_TRUE(Methods::isPaused());
     ASSERT_TRUE(press("EquipOkButton"));
@@ -328,6 +330,36 @@ TEST_F(EscapeLevelTest, AGuardAlarmedByACameraStrikesThePartnerBesideTheInmateAn
     EXPECT_GT(health().health, 0.0f) << "she died, not he";
     EXPECT_TRUE(hud().levelOver);
     EXPECT_TRUE(Constants::isGameOver);
+}
+
+TEST_F(EscapeLevelTest, TheHintsOfTheTrailAreReadInTurnAndAShoutHintBringsTheBribe) {
+    const std::string first = "Find the key in the west hall, then walk up to the central door.";
+    play(5, {{"PopUpDes",
+              {json{{"position", {-4, 0, -14}}, {"rotation", {0, 0, 0}}, {"desc", first}},
+               json{{"position", {-4, 0, -6}},
+                    {"rotation", {0, 0, 0}},
+                    {"desc", "Pay him."},
+                    {"ShoutIconHint", true}}}}});
+    auto& trail = *escape().CurrentHint;
+    stand_at({-4.0f, 0.0f, -6.0f});
+    EXPECT_EQ(Constants::NumberOfHints, 0) << "the second hint waits for the first";
+
+    stand_at({-4.0f, 0.0f, -14.0f});
+    EXPECT_EQ(Constants::NumberOfHints, 1);
+    EXPECT_EQ(text_of("EquipText"), Constants::ResolveTextSize(first, 35));
+    EXPECT_FALSE(trail.hint_spot(0)->active_self());
+    EXPECT_EQ(trail.currentHintnumber, 1);
+    engine.run_for(0.25);
+    EXPECT_TRUE(Methods::isPaused());
+    ASSERT_TRUE(press("EquipOkButton"));
+    EXPECT_FALSE(Methods::isPaused());
+    EXPECT_FALSE(shown("ShoutButton"));
+
+    stand_at({-4.0f, 0.0f, -6.0f});
+    EXPECT_EQ(Constants::NumberOfHints, 2);
+    EXPECT_EQ(trail.currentHintnumber, 1) << "the bribe, not the pick-up, moves a shout hint on";
+    ASSERT_TRUE(press("EquipOkButton"));
+    EXPECT_TRUE(shown("ShoutButton"));
 }
 
 }  // namespace
