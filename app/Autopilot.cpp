@@ -2,25 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Constants.h"
-#include "core/PreferenceManager.h"
 #include "enemies/Bonus.h"
 #include "engine/Engine.h"
-#include "engine/animation/Animator.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
-#include "player/PlayerEscape.h"
 #include "player/passwordpanel.h"
 #include "tutorials/HandPointer.h"
 
@@ -150,59 +143,6 @@ void Autopilot::step() {
         return;
     }
     play(*player, *controller);
-    if (std::getenv("HG_TRACE") &&
-        (engine_.time().frame_count() % 60 == 0 ||
-         (std::getenv("HG_AT") &&
-          std::abs(engine_.time().real_time() - std::atof(std::getenv("HG_AT"))) < 0.6))) {
-        const glm::vec3 p = player->transform().position();
-        if (auto* cc = player->get_component<engine::CharacterController>())
-            std::fprintf(stderr, "  flags=%u fwd=(%.2f,%.2f) y=%.3f x=%.3f z=%.3f rmt=%d nt=%.3f\n",
-                         (unsigned)cc->collision_flags(), player->transform().forward().x,
-                         player->transform().forward().z, p.y, p.x, p.z,
-                         (int)player->get_components<engine::RootMotionTarget>().size(),
-                         player->get_component_in_children<engine::Animator>(true)->normalized_time());
-        for (auto* f : view_.fences())
-            if (flat_distance(f->transform().position(), p) < 4)
-                std::fprintf(stderr, "  fence (%.1f,%.1f) lit=%d fwd=(%.2f,%.2f) dark_since=%.2f now=%.2f\n",
-                             f->transform().position().x, f->transform().position().z,
-                             (int)EscapeView::lit(*f), f->transform().forward().x, f->transform().forward().z,
-                             dark_since_.count(f) ? dark_since_[f] : -1.0, engine_.time().time());
-        if (goal_) {
-            for (auto& c : goal_->corners) std::fprintf(stderr, " (%.1f,%.1f)", c.x, c.z);
-            std::fprintf(stderr, "\n");
-        }
-        if (engine_.time().frame_count() % 600 == 0)
-            for (auto& c : view_.camera_cones())
-                std::fprintf(stderr, "  cone c=(%.1f,%.1f) across=(%.2f,%.2f) half=(%.1f,%.1f)\n", c.centre.x,
-                             c.centre.y, c.across.x, c.across.y, c.half.x, c.half.y);
-        if (engine_.time().frame_count() % 600 == 0)
-            for (auto* c : engine_.find_objects_of_type<engine::Collider>())
-                if (!c->is_trigger && c->is_active_and_enabled() &&
-                    flat_distance(c->transform().position(), p) < 2.5f)
-                    std::fprintf(stderr, "  near %s (%.1f,%.1f)\n", c->object().name().c_str(),
-                                 c->transform().position().x, c->transform().position().z);
-        const auto h = view_.arrow_heading();
-        if (auto* pe = player->get_component<PlayerEscape>(); pe && pe->ShoutIcon)
-            std::fprintf(stderr, "  shouticon self=%d hier=%d parent=%s pself=%d\n",
-                         (int)pe->ShoutIcon->active_self(), (int)pe->ShoutIcon->active_in_hierarchy(),
-                         pe->ShoutIcon->parent() ? pe->ShoutIcon->parent()->name().c_str() : "-",
-                         pe->ShoutIcon->parent() ? (int)pe->ShoutIcon->parent()->active_self() : -1);
-        std::fprintf(
-            stderr,
-            "TRACE %p %s t=%.1f at=(%.1f,%.1f) goal=%s aim=%d arrow=(%.2f,%.2f) hp=%.0f eq=%d sh=%d att=%d "
-            "tgt=(%.1f,%.1f) n=%zu/%zu ax=(%.2f,%.2f) fod=%d st=%s ts=%.1f\n",
-            (void*)player, player->name().c_str(), engine_.time().real_time(), p.x, p.z,
-            goal_ && goal_->object ? goal_->object->name().c_str() : "-", goal_ ? (int)goal_->aim : -1,
-            h ? h->x : 0.f, h ? h->z : 0.f, player->get_component<HealthController>()->health,
-            (int)(engine_.find("EquipPanel") != nullptr), (int)(engine_.find("ShoutButton") != nullptr),
-            (int)controller->isAttacking,
-            goal_ && goal_->object ? goal_->object->transform().position().x : 0.f,
-            goal_ && goal_->object ? goal_->object->transform().position().z : 0.f, goal_ ? goal_->next : 0,
-            goal_ ? goal_->corners.size() : 0, engine_.input().axis("Horizontal"),
-            engine_.input().axis("Vertical"), frames_on_drop_,
-            player->get_component_in_children<engine::Animator>(true)->state().c_str(),
-            engine_.time().time_scale());
-    }
 }
 
 engine::SceneObject* Autopilot::inmate() const { return engine_.find_with_tag(Constants::BRASK_TAG_PLAYER); }
@@ -267,13 +207,6 @@ bool Autopilot::answer_revive_offer() {
 // A message panel stops the game until it is closed; it is read and closed.
 bool Autopilot::close_message() {
     if (!engine_.find("EquipPanel")) return false;
-    if (std::getenv("HG_TRACE")) {
-        auto* pe = inmate()->get_component<PlayerEscape>();
-        std::fprintf(stderr, "PANEL shouthint=%d icon=%p active=%d text=%s\n", (int)pe->ShoutIconHint,
-                     (void*)pe->ShoutIcon.get(),
-                     pe->ShoutIcon ? (int)pe->ShoutIcon->active_in_hierarchy() : -1,
-                     pe->EquipedText ? pe->EquipedText->text.c_str() : "?");
-    }
     tap("EquipOkButton");
     return true;
 }
@@ -287,12 +220,6 @@ bool Autopilot::use_keypad() {
         return false;
     }
     if (frames_to_next_tap_ > 0) return true;
-    if (std::getenv("HG_TRACE")) {
-        std::fprintf(stderr, "KEYPAD typed='%s' codes=",
-                     shown_text(pad->find_child("KeypadDisplay/PasswordText")).c_str());
-        for (auto& c : codes_) std::fprintf(stderr, "%s ", c.c_str());
-        std::fprintf(stderr, "\n");
-    }
     const std::string typed = shown_text(pad->find_child("KeypadDisplay/PasswordText"));
     const auto untried = std::find_if(codes_.begin(), codes_.end(), [&](const std::string& code) {
         return std::find(refused_codes_.begin(), refused_codes_.end(), code) == refused_codes_.end();
@@ -458,13 +385,6 @@ void Autopilot::choose_escape_goal(const glm::vec3& from, const std::optional<gl
     if (!goal_) goal_ = computer_room_to_reach(from);
     if (!goal_ && code_wanted_) goal_ = wall_to_read(from);
     if (!goal_) goal_ = heading ? goal_of_arrow(from, *heading) : goal_remembered(from);
-    if (std::getenv("HG_TRACE") && !goal_) {
-        for (auto* o : view_.objectives()) {
-            auto c = engine_.navigation().mesh().calculate_path(from, o->transform().position());
-            std::fprintf(stderr, "  cand %s at (%.1f,%.1f) path=%d\n", o->name().c_str(),
-                         o->transform().position().x, o->transform().position().z, c ? (int)c->size() : -1);
-        }
-    }
     if (goal_ && goal_->aim != Aim::Guard) round_camera_cones(*goal_, from);
 }
 

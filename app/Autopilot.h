@@ -29,9 +29,9 @@ struct AutopilotSettings {
     bool take_revive = true;
 
     // Levels are played to be won, so every death is bought back; a survival run is played
-    // until the inmate first dies, or it would never end.
+    // until the inmate first dies, or it would never end. An inmate left standing buys nothing.
     static AutopilotSettings for_mode(Constants::GAME_MODE mode, bool fight) {
-        return {.fight = fight, .take_revive = mode != Constants::GAME_MODE::SURVIVAL};
+        return {.fight = fight, .take_revive = fight && mode != Constants::GAME_MODE::SURVIVAL};
     }
 };
 
