@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -23,6 +24,7 @@ namespace {
 
 // Frames between two taps, so each press and release reaches the game before the next.
 constexpr int tap_gap_frames = 4;
+constexpr std::int64_t look_every_frames = 3;
 // A revive video takes a while to answer; pressing again before then would ask for a second one.
 constexpr int revive_gap_frames = 120;
 constexpr int replan_frames = 10;
@@ -124,13 +126,15 @@ std::string shown_text(engine::SceneObject* holder) {
 Autopilot::Autopilot(engine::Engine& engine, AutopilotSettings settings)
     : engine_(engine), settings_(settings), view_(engine) {}
 
+// The screen is looked over every few frames, as a person glances at it; while a panel or an
+// offer holds the eye, the stick stays still in between.
 void Autopilot::step() {
     if (frames_to_next_tap_ > 0) --frames_to_next_tap_;
-    // A person answers the consent panel and closes an advert once it can be closed.
-    if (tap("ConsentDeclineButton") || tap("AdvertCloseButton")) return;
-    if (answer_revive_offer()) return;
-    if (continue_mission()) return;
-    if (follow_a_lesson_hand()) return;
+    if (engine_.time().frame_count() % look_every_frames == 0) screen_holds_eye_ = answer_the_screen();
+    if (screen_holds_eye_) {
+        release_stick();
+        return;
+    }
     engine::SceneObject* player = inmate();
     if (player != playing_.get()) start_level(player);
     const auto* controller = player ? player->get_component<Controller3DExample>() : nullptr;
@@ -138,11 +142,17 @@ void Autopilot::step() {
         release_stick();
         return;
     }
-    if (close_message() || use_keypad() || await_the_talk() || ask_for_bribe()) {
-        release_stick();
-        return;
-    }
     play(*player, *controller);
+}
+
+// A person answers the consent panel, closes an advert once it can be closed, answers the revive
+// offer, continues from the mission screen, presses what a lesson's hand points at, reads a
+// message, the keypad and a paid guard's talk, and pays a bribe its hint asks for.
+bool Autopilot::answer_the_screen() {
+    if (tap("ConsentDeclineButton") || tap("AdvertCloseButton")) return true;
+    if (answer_revive_offer() || continue_mission() || follow_a_lesson_hand()) return true;
+    if (!settings_.fight) return false;
+    return close_message() || use_keypad() || await_the_talk() || ask_for_bribe();
 }
 
 engine::SceneObject* Autopilot::inmate() const { return engine_.find_with_tag(Constants::BRASK_TAG_PLAYER); }

@@ -61,6 +61,7 @@ private:
         std::size_t next = 1;
     };
 
+    bool answer_the_screen();
     bool tap(const char* button_name);
     bool tap(engine::SceneObject* holder);
     bool follow_a_lesson_hand();
@@ -87,7 +88,6 @@ private:
     std::optional<Goal> computer_room_to_reach(const glm::vec3& from) const;
     bool has_untried_code() const;
     bool in_a_fence_span(const glm::vec3& at) const;
-    std::optional<Goal> nearest_guard(const glm::vec3& from) const;
     bool behind_shut_door(const std::vector<glm::vec3>& corners) const;
     void round_camera_cones(Goal& goal, const glm::vec3& from) const;
     bool goal_is_stale() const;
@@ -113,6 +113,7 @@ private:
     std::optional<Goal> goal_;
     int frames_to_replan_ = 0;
     int frames_to_next_tap_ = 0;
+    bool screen_holds_eye_ = false;
     int strikes_ = 0;
     int frames_on_drop_ = 0;
     std::vector<engine::Ref<engine::SceneObject>> unreachable_drops_;
