@@ -12,6 +12,9 @@
 #include "core/LevelSpawnDef.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Navigation.h"
+#include "player/Bonus.h"
 
 namespace hg::app {
 

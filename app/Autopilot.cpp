@@ -8,11 +8,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Constants.h"
-#include "enemies/Bonus.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "player/Bonus.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
 #include "player/passwordpanel.h"

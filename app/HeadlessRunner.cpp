@@ -16,8 +16,11 @@
 #include "app/desktop/PlatformServices.h"
 #include "app/desktop/Window.h"
 #include "content/scenes/GameScenes.h"
+#include "core/SharedState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/SettingsStore.h"
 
 namespace hg::app {
 
@@ -156,6 +159,8 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
         err << "hollowgate: " << failure << "\n";
         return 1;
     }
+    // A game starts at the class defaults, a second run in the same process too.
+    reset_shared_state();
     const std::string pace = runs_in_real_time(options) ? std::string{" "} + real_time_note : "";
     if (!options.headless) {
         if (auto window = desktop::Window::open(failure)) return run_windowed(*window, options, err);

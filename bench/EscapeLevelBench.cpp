@@ -5,6 +5,7 @@
 #include "content/scenes/GameScenes.h"
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 
 namespace hg {
 
-int BgMusic::objectCounts = 0;
-
 void BgMusic::start() {
     if (++objectCounts != 1) return;
     mute = false;

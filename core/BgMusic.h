@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SharedState.h"
 #include "engine/Component.h"
 
 namespace hg {
@@ -11,7 +12,7 @@ public:
     // The tag the HUD finds the music by.
     static constexpr const char* object_tag = "BackGroundMusic";
 
-    static int objectCounts;
+    static inline int& objectCounts = shared_state.BgMusic_objectCounts;
     bool mute = false;
 
     void start() override;

@@ -3,7 +3,7 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
-#include "services/QelPlumoHandler.h"
+#include "engine/Log.h"
 
 namespace hg {
 
@@ -19,7 +19,10 @@ void Cinematics::loadGamePlayScene() {
     if (!sceneSwitch) return;
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
     engine().load_scene("office environment");
-    QelPlumoHandler::Instance().ShowOverAllMainMenu();
+    if (show_main_menu_advert)
+        show_main_menu_advert();
+    else
+        engine::log::warn("Cinematics: no advert handler wired for the main-menu placement");
     PreferenceManager::SetCineMaticHasPlayed();
 }
 

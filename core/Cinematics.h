@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/ScreenFade.h"
 
@@ -11,6 +13,8 @@ public:
     engine::ScreenFade* fadeoverlay = nullptr;
     float starttime = 0.0f;
     bool sceneSwitch = false;
+    // The advert handler's main-menu placement, which the scene wires from the services above.
+    std::function<void()> show_main_menu_advert;
 
     void start() override;
     void loadGamePlayScene();

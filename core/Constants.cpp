@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/LMC.h"
 #include "core/PreferenceManager.h"
-#include "enemies/LMC.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SharedState.h"
 #include "core/WeaponInfo.h"
 
 namespace hg::engine {
@@ -14,23 +15,10 @@ class AudioSource;
 namespace hg {
 
 // The run-time state every scene shares, the tags and names by which components find each
-// other, and the game's named constants. Nothing here is stored; a process starts at these
-// defaults and scene switches leave them alone.
-class Constants {
+// other, and the game's named constants. Nothing here is stored; a process starts at the class
+// defaults of core/SharedState.h and scene switches leave them alone.
+class Constants : public ConstantsEnums {
 public:
-    enum class GAME_MODE { ESCAPE = 0, RIOT = 1, SURVIVAL = 2 };
-    enum class CAMERA_ANGLE { DEFAULT = 0, FORWARD = 1, BACKWARD = 2, LEFT_RIGHT = 3, RIGHT_LEFT = 4 };
-    enum class Android_Scene {
-        SPLASH = 0,
-        MENU = 1,
-        LOADING = 2,
-        STORE = 3,
-        GAMEPLAY = 4,
-        LEVELFAILCOMPLETE = 5
-    };
-    enum class Medals { BRONZE = 0, SILVER = 1, GOLD = 2 };
-    enum class Bullet_Pattern { STRAIGHT = 0, FOLLOW = 1 };
-
     class TAGS {
     public:
         static inline const std::string T_CAMERA_HOLDER = "cameraholder";
@@ -63,102 +51,102 @@ public:
     };
 
     // Mode and level selection
-    static inline GAME_MODE SelectedGameMode = GAME_MODE::ESCAPE;
-    static inline int Selected_Level = 1;
-    static inline Android_Scene Current_Scene = Android_Scene::SPLASH;
-    static inline bool LevelSwitchFromMenu = false;
-    static inline bool OnNextPressed = false;
-    static inline bool isFirstGameLaunch = true;
-    static inline bool canClick = true;
-    static inline int level = 0;
+    static inline GAME_MODE& SelectedGameMode = shared_state.constants.SelectedGameMode;
+    static inline int& Selected_Level = shared_state.constants.Selected_Level;
+    static inline Android_Scene& Current_Scene = shared_state.constants.Current_Scene;
+    static inline bool& LevelSwitchFromMenu = shared_state.constants.LevelSwitchFromMenu;
+    static inline bool& OnNextPressed = shared_state.constants.OnNextPressed;
+    static inline bool& isFirstGameLaunch = shared_state.constants.isFirstGameLaunch;
+    static inline bool& canClick = shared_state.constants.canClick;
+    static inline int& level = shared_state.constants.level;
 
     // Per-run counters
-    static inline int NumberOfHints = 0;
-    static inline int lastSurvKilled = 0;
-    static inline int cashcollected = 0;
-    static inline bool isGameOver = false;
-    static inline bool IsRevived = true;
+    static inline int& NumberOfHints = shared_state.constants.NumberOfHints;
+    static inline int& lastSurvKilled = shared_state.constants.lastSurvKilled;
+    static inline int& cashcollected = shared_state.constants.cashcollected;
+    static inline bool& isGameOver = shared_state.constants.isGameOver;
+    static inline bool& IsRevived = shared_state.constants.IsRevived;
 
     // Escape-level flags, rewritten from the level definition at every level start
-    static inline bool isGernadeLevel = false;
-    static inline bool isGasCylinderLevel = false;
-    static inline bool ComputerRoomLevel = false;
-    static inline bool ComputerRoomReached = false;
-    static inline bool initalReached = false;
-    static inline bool DoorOpened = false;
-    static inline bool CardEquiped = false;
-    static inline bool InDoorCollider = false;
-    static inline bool WeaponEquippedLevel = false;
-    static inline bool CCTVFirstLevel = false;
-    static inline bool FirstLaserLevel = false;
-    static inline bool ColorChangedVariable = true;
-    static inline std::string Password = "7391";
-    static inline int NoOfKeys = 0;
-    static inline int NoOfTimeBombs = 0;
-    static inline int NoOfGasCylinders = 0;
-    static inline bool IsKeyEquipped = false;
-    static inline bool IsBombEquipped = false;
-    static inline bool isDoorOpen = false;
-    static inline CAMERA_ANGLE SelectedCamAngle = CAMERA_ANGLE::DEFAULT;
+    static inline bool& isGernadeLevel = shared_state.constants.isGernadeLevel;
+    static inline bool& isGasCylinderLevel = shared_state.constants.isGasCylinderLevel;
+    static inline bool& ComputerRoomLevel = shared_state.constants.ComputerRoomLevel;
+    static inline bool& ComputerRoomReached = shared_state.constants.ComputerRoomReached;
+    static inline bool& initalReached = shared_state.constants.initalReached;
+    static inline bool& DoorOpened = shared_state.constants.DoorOpened;
+    static inline bool& CardEquiped = shared_state.constants.CardEquiped;
+    static inline bool& InDoorCollider = shared_state.constants.InDoorCollider;
+    static inline bool& WeaponEquippedLevel = shared_state.constants.WeaponEquippedLevel;
+    static inline bool& CCTVFirstLevel = shared_state.constants.CCTVFirstLevel;
+    static inline bool& FirstLaserLevel = shared_state.constants.FirstLaserLevel;
+    static inline bool& ColorChangedVariable = shared_state.constants.ColorChangedVariable;
+    static inline std::string& Password = shared_state.constants.Password;
+    static inline int& NoOfKeys = shared_state.constants.NoOfKeys;
+    static inline int& NoOfTimeBombs = shared_state.constants.NoOfTimeBombs;
+    static inline int& NoOfGasCylinders = shared_state.constants.NoOfGasCylinders;
+    static inline bool& IsKeyEquipped = shared_state.constants.IsKeyEquipped;
+    static inline bool& IsBombEquipped = shared_state.constants.IsBombEquipped;
+    static inline bool& isDoorOpen = shared_state.constants.isDoorOpen;
+    static inline CAMERA_ANGLE& SelectedCamAngle = shared_state.constants.SelectedCamAngle;
 
     // Player action flags
-    static inline bool isAttackStart = false;
-    static inline bool isSuperMovePressed = false;
-    static inline bool isSupermoveEnabled = true;
-    static inline bool EnableSuperMoveBtn = false;
-    static inline bool playerHasGun = false;
-    static inline int isSneakMode = 0;
-    static inline bool isSneakPressedFirstTime = false;
-    static inline bool isSpecialSneakAttack = false;
-    static inline bool sneakAttackStart = false;
-    static inline int EnemiesCountFiringTutorial = 6;
+    static inline bool& isAttackStart = shared_state.constants.isAttackStart;
+    static inline bool& isSuperMovePressed = shared_state.constants.isSuperMovePressed;
+    static inline bool& isSupermoveEnabled = shared_state.constants.isSupermoveEnabled;
+    static inline bool& EnableSuperMoveBtn = shared_state.constants.EnableSuperMoveBtn;
+    static inline bool& playerHasGun = shared_state.constants.playerHasGun;
+    static inline int& isSneakMode = shared_state.constants.isSneakMode;
+    static inline bool& isSneakPressedFirstTime = shared_state.constants.isSneakPressedFirstTime;
+    static inline bool& isSpecialSneakAttack = shared_state.constants.isSpecialSneakAttack;
+    static inline bool& sneakAttackStart = shared_state.constants.sneakAttackStart;
+    static inline int& EnemiesCountFiringTutorial = shared_state.constants.EnemiesCountFiringTutorial;
 
     // Record-keeping
-    static inline int NumberOfEnemyKilled = 0;
-    static inline int totalSpawn = 0;
-    static inline bool TimeBombUsed = false;
-    static inline bool killedBySpecialSneak = false;
-    static inline bool isGotHit = false;
-    static inline bool onDownPointer = false;
-    static inline bool IsFromCinematics = false;
-    static inline std::int64_t SurvivalModePlayedTimes = 0;
-    static inline int ENERGY_REFILL_COST = 10;
-    static inline std::string IAPEventFlowString;
+    static inline int& NumberOfEnemyKilled = shared_state.constants.NumberOfEnemyKilled;
+    static inline int& totalSpawn = shared_state.constants.totalSpawn;
+    static inline bool& TimeBombUsed = shared_state.constants.TimeBombUsed;
+    static inline bool& killedBySpecialSneak = shared_state.constants.killedBySpecialSneak;
+    static inline bool& isGotHit = shared_state.constants.isGotHit;
+    static inline bool& onDownPointer = shared_state.constants.onDownPointer;
+    static inline bool& IsFromCinematics = shared_state.constants.IsFromCinematics;
+    static inline std::int64_t& SurvivalModePlayedTimes = shared_state.constants.SurvivalModePlayedTimes;
+    static inline int& ENERGY_REFILL_COST = shared_state.constants.ENERGY_REFILL_COST;
+    static inline std::string& IAPEventFlowString = shared_state.constants.IAPEventFlowString;
 
     // Kill tallies of the vehicle levels
-    static inline int kill_count_soldier = 0;
-    static inline int kill_count_rocket = 0;
-    static inline int kill_count_tank = 0;
-    static inline int kill_count_copter = 0;
-    static inline int kill_count_copCar = 0;
-    static inline int kill_count_classic1 = 0;
-    static inline int kill_count_classic2 = 0;
-    static inline int kill_count_planeMg = 0;
-    static inline int kill_count_planeRocket = 0;
-    static inline int kill_count_bomberMirage = 0;
-    static inline int killBonus = 0;
-    static inline int totalEnemies = 0;
-    static inline float TIME_PER_KILL = 20.0f;
-    static inline int RATEUS_COUNTER = 0;
-    static inline int SHOW_RATEUS_VALUE = 3;
+    static inline int& kill_count_soldier = shared_state.constants.kill_count_soldier;
+    static inline int& kill_count_rocket = shared_state.constants.kill_count_rocket;
+    static inline int& kill_count_tank = shared_state.constants.kill_count_tank;
+    static inline int& kill_count_copter = shared_state.constants.kill_count_copter;
+    static inline int& kill_count_copCar = shared_state.constants.kill_count_copCar;
+    static inline int& kill_count_classic1 = shared_state.constants.kill_count_classic1;
+    static inline int& kill_count_classic2 = shared_state.constants.kill_count_classic2;
+    static inline int& kill_count_planeMg = shared_state.constants.kill_count_planeMg;
+    static inline int& kill_count_planeRocket = shared_state.constants.kill_count_planeRocket;
+    static inline int& kill_count_bomberMirage = shared_state.constants.kill_count_bomberMirage;
+    static inline int& killBonus = shared_state.constants.killBonus;
+    static inline int& totalEnemies = shared_state.constants.totalEnemies;
+    static inline float& TIME_PER_KILL = shared_state.constants.TIME_PER_KILL;
+    static inline int& RATEUS_COUNTER = shared_state.constants.RATEUS_COUNTER;
+    static inline int& SHOW_RATEUS_VALUE = shared_state.constants.SHOW_RATEUS_VALUE;
 
     // Dragon levels
-    static inline bool FlyingDragonAttackStart = false;
-    static inline bool FireDragonAttackStart = false;
-    static inline bool isDeadByBite = false;
-    static inline int KIll_count_dragons = 0;
-    static inline int Total_Dragons = 0;
-    static inline int CashReward = 0;
-    static inline int Level_XP = 0;
-    static inline std::string Level_Message = "Dummy Message";
+    static inline bool& FlyingDragonAttackStart = shared_state.constants.FlyingDragonAttackStart;
+    static inline bool& FireDragonAttackStart = shared_state.constants.FireDragonAttackStart;
+    static inline bool& isDeadByBite = shared_state.constants.isDeadByBite;
+    static inline int& KIll_count_dragons = shared_state.constants.KIll_count_dragons;
+    static inline int& Total_Dragons = shared_state.constants.Total_Dragons;
+    static inline int& CashReward = shared_state.constants.CashReward;
+    static inline int& Level_XP = shared_state.constants.Level_XP;
+    static inline std::string& Level_Message = shared_state.constants.Level_Message;
 
     // Vehicle levels
     static constexpr int LV_AIRSTRIKE_1 = 1;
     static constexpr int LV_AIRSTRIKE_2 = 6;
     static constexpr int LV_AIRSTRIKE_3 = 12;
-    static inline float AIRSTRIKE_DAMAGE = 0.0f;
-    static inline std::string currentSelectedGunAttack = "AirGunAttack1";
-    static inline std::string currentSelectedGunRate = "AirGunRate1";
+    static inline float& AIRSTRIKE_DAMAGE = shared_state.constants.AIRSTRIKE_DAMAGE;
+    static inline std::string& currentSelectedGunAttack = shared_state.constants.currentSelectedGunAttack;
+    static inline std::string& currentSelectedGunRate = shared_state.constants.currentSelectedGunRate;
     static inline const std::string GunAttack1 = "AirGunAttack1";
     static inline const std::string GunAttack2 = "AirGunAttack2";
     static inline const std::string GunAttack3 = "AirGunAttack3";
@@ -167,19 +155,20 @@ public:
     static inline const std::string GunRate2 = "AirGunRate2";
     static inline const std::string GunRate3 = "AirGunRate3";
     static inline const std::string GunRate4 = "AirGunRate4";
-    static inline bool ZoomPressed = false;
-    static inline bool ZoomControllerPressed = false;
-    static inline bool PlayerHasFired = false;
-    static inline bool PlayerWasHeavilyDamaged = false;
-    static inline int EnemiesThatTookMoreThanTwoHits = 0;
-    static inline int currentCash = 0;
-    static inline int currentCoin = 0;
-    static inline int stageBonus = 0;
+    static inline bool& ZoomPressed = shared_state.constants.ZoomPressed;
+    static inline bool& ZoomControllerPressed = shared_state.constants.ZoomControllerPressed;
+    static inline bool& PlayerHasFired = shared_state.constants.PlayerHasFired;
+    static inline bool& PlayerWasHeavilyDamaged = shared_state.constants.PlayerWasHeavilyDamaged;
+    static inline int& EnemiesThatTookMoreThanTwoHits = shared_state.constants.EnemiesThatTookMoreThanTwoHits;
+    static inline int& currentCash = shared_state.constants.currentCash;
+    static inline int& currentCoin = shared_state.constants.currentCoin;
+    static inline int& stageBonus = shared_state.constants.stageBonus;
 
     // Weapon offer
-    static inline std::optional<WeaponInfo> discountedWeaponInfo;
-    static inline bool retryWithPromoTank = false;
-    static inline bool hasPlayedWithPromo = false;
+    static inline std::optional<WeaponInfo>& discountedWeaponInfo =
+        shared_state.constants.discountedWeaponInfo;
+    static inline bool& retryWithPromoTank = shared_state.constants.retryWithPromoTank;
+    static inline bool& hasPlayedWithPromo = shared_state.constants.hasPlayedWithPromo;
 
     // Tags and object names
     static inline const std::string BRASK_TAG_PLAYER = "PlayerTank";

@@ -4,9 +4,8 @@
 #include "core/PreferenceManager.h"
 #include "core/SwitchScreenScript.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
-#include "services/PlayServicesManager.h"
-#include "services/QelPlumoHandler.h"
 
 namespace hg {
 
@@ -52,8 +51,14 @@ void GameState::loadGameplayScene() {
     Constants::Selected_Level = PreferenceManager::getEscapeLevel();
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;
     engine().load_scene(Constants::SceneName::Menu);
-    QelPlumoHandler::Instance().ShowOverAllMainMenu();
-    PlayServicesManager::SignIn();
+    if (show_main_menu_advert)
+        show_main_menu_advert();
+    else
+        engine::log::warn("GameState: no advert handler wired for the main-menu placement");
+    if (sign_in_to_games_service)
+        sign_in_to_games_service();
+    else
+        engine::log::warn("GameState: no games service wired for the sign-in");
     PreferenceManager::SetCineMaticHasPlayed();
     doneInit = true;
 }

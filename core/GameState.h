@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Component.h"
 
 namespace hg {
@@ -12,6 +14,10 @@ public:
     bool doneInit = false;
     bool shownOnce = false;
     static constexpr float INIT_TIME = 25.0f;
+    // The advert handler's main-menu placement, which the scene wires from the services above.
+    std::function<void()> show_main_menu_advert;
+    // The games service's sign-in after the advert, wired the same way.
+    std::function<void()> sign_in_to_games_service;
 
     void awake() override;
     void on_application_pause(bool paused) override;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "enemies/EnemyDO.h"
+#include "core/EnemyDO.h"
 
 namespace hg::engine {
 struct AssetProblems;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/LevelData.h"
+#include "core/SharedState.h"
 #include "engine/SceneObject.h"
 
 namespace hg {
@@ -11,7 +12,7 @@ namespace hg {
 // Holds the mission records of the first episode for every scene after the one it came with.
 class LevelDataLoader : public engine::Component {
 public:
-    static inline LevelDataLoader* Instance = nullptr;
+    static inline LevelDataLoader*& Instance = shared_state.LevelDataLoader_Instance;
 
     std::vector<LevelData> ep1;
 

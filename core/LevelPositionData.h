@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/BonusType.h"
 #include "core/Marker.h"
 #include "core/PetrolPositions.h"
-#include "enemies/Bonus.h"
 
 namespace hg {
 
@@ -19,7 +19,7 @@ struct LevelPositionData {
     PositionType type = PositionType::STANDING;
     float health = 10.0f;
     float damage = 5.0f;
-    Bonus::BonusType dropType = Bonus::BonusType::NONE;
+    BonusType dropType = BonusType::NONE;
     int dropValue = 0;
     PetrolPositions petrol_positions;
 

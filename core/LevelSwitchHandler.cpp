@@ -1,7 +1,7 @@
 #include "core/LevelSwitchHandler.h"
 
 #include "core/Constants.h"
-#include "enemies/LMC.h"
+#include "core/LMC.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 

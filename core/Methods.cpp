@@ -7,16 +7,11 @@
 #include "core/PreferenceManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 
 namespace hg {
-
-bool Methods::isPausedVar = false;
-float Methods::GAME_TIMESCALE = 1.0f;
-bool Methods::isSoundEnabled = true;
-bool Methods::isMusicEnabled = true;
-engine::Ref<engine::SceneObject> Methods::playerObj;
 
 namespace {
 

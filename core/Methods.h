@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SharedState.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 
@@ -23,11 +24,11 @@ struct LevelData;
 // The static operations every scene uses for sound, pausing, random numbers and lookups.
 class Methods {
 public:
-    static bool isPausedVar;
-    static float GAME_TIMESCALE;
-    static bool isSoundEnabled;
-    static bool isMusicEnabled;
-    static engine::Ref<engine::SceneObject> playerObj;
+    static inline bool& isPausedVar = shared_state.methods.isPausedVar;
+    static inline float& GAME_TIMESCALE = shared_state.methods.GAME_TIMESCALE;
+    static inline bool& isSoundEnabled = shared_state.methods.isSoundEnabled;
+    static inline bool& isMusicEnabled = shared_state.methods.isMusicEnabled;
+    static inline engine::Ref<engine::SceneObject>& playerObj = shared_state.methods.playerObj;
 
     static void playSound(engine::AudioSource* source);
     static void stopSound(engine::AudioSource* source);

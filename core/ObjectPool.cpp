@@ -6,8 +6,6 @@
 
 namespace hg {
 
-engine::Ref<ObjectPool> ObjectPool::_instance;
-
 ObjectPool& ObjectPool::instance() {
     if (!_instance) {
         auto& holder = engine::Engine::current().create_object("_ObjectPool");

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/SharedState.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 
@@ -21,7 +22,7 @@ public:
         const engine::Template* prefab = nullptr;
     };
 
-    static engine::Ref<ObjectPool> _instance;
+    static inline engine::Ref<ObjectPool>& _instance = shared_state.ObjectPool_instance;
     // Inactive instances waiting for reuse, per template.
     std::map<const engine::Template*, std::deque<engine::Ref<engine::SceneObject>>> objectLookup;
     // Instances handed out, keyed by address; the entry's reference tells a live instance from

@@ -5,8 +5,6 @@
 
 namespace hg {
 
-engine::Ref<PoolHandler> PoolHandler::Instance;
-
 void PoolHandler::awake() {
     Instance = this;
     for (const engine::Template* prefab : {bslpatPrefab, bulletPrefab, fireEffectPrefab})

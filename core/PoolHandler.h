@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/SharedState.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 
@@ -24,7 +25,7 @@ public:
 // Keeps pools of the shared effects (fire, blood splats, bullet shells) and spawns them.
 class PoolHandler : public engine::Component {
 public:
-    static engine::Ref<PoolHandler> Instance;
+    static inline engine::Ref<PoolHandler>& Instance = shared_state.PoolHandler_Instance;
 
     const engine::Template* fireEffectPrefab = nullptr;
     const engine::Template* bslpatPrefab = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/SharedState.h"
 #include "engine/DateTime.h"
 #include "engine/SettingsStore.h"
 
@@ -211,7 +212,7 @@ public:
         14.0f, 16.0f, 26.0f, 18.0f, 20.0f, 22.0f, 40.0f, 6.0f,  16.0f, 120.0f, 14.0f,  14.0f};
 
     // Plays within this process; not stored.
-    static inline int playCount = 0;
+    static inline int& playCount = shared_state.PreferenceManager_playCount;
 
     PreferenceManager() = delete;
 

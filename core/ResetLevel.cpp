@@ -1,6 +1,7 @@
 #include "core/ResetLevel.h"
 
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 
 namespace hg {
 

@@ -25,8 +25,6 @@ std::string name_of(SoundManager::Sound sound) {
 
 }  // namespace
 
-engine::Ref<SoundManager> SoundManager::INSTANCE;
-
 SoundManager* SoundManager::GetInstance() {
     if (!INSTANCE) INSTANCE = engine::Engine::current().find_object_of_type<SoundManager>();
     return INSTANCE.get();

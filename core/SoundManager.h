@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SharedState.h"
 #include "engine/SceneObject.h"
 
 namespace hg::engine {
@@ -24,7 +25,7 @@ public:
         FIREWORK = 9
     };
 
-    static engine::Ref<SoundManager> INSTANCE;
+    static inline engine::Ref<SoundManager>& INSTANCE = shared_state.SoundManager_INSTANCE;
 
     engine::AudioSource* StabbingSound = nullptr;
     engine::AudioSource* HitEffect = nullptr;

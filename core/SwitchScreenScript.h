@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SharedState.h"
 #include "engine/Component.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Text3D.h"
@@ -12,7 +13,7 @@ namespace hg {
 // The loading screen: loads `Target` in the background while its label animates.
 class SwitchScreenScript : public engine::Component {
 public:
-    static inline std::string Target = "Menu";
+    static inline std::string& Target = shared_state.SwitchScreenScript_Target;
     engine::Text3D* loading = nullptr;
 
     void start() override;

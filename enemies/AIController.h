@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "player/GuardState.h"
 
 namespace hg::engine {
 class Animator;
@@ -31,7 +32,7 @@ class FireController;
 // `OnAttackEnd`, `DisbaleFire` and `PlayerIsNear` by name. Content sets `Anim` (else the
 // object's own Animator), the thresholds, `type`, `SmartEnemy`, `isNormalEnemy`,
 // `RayCastPositions`, `lineofsight` and, for gun guards, `fireController`.
-class AIController : public engine::Component {
+class AIController : public GuardState {
 public:
     enum class animationType { punch = 0, stick = 1, taser = 2, random = 3, gun = 4 };
 
@@ -55,7 +56,6 @@ public:
     float AttackThreshold = 2.0f;
     float runThreshold = 4.0f;
     float movementThreshold = 1.0f;
-    bool hudOverride = false;
     bool isDead = false;
     std::string Target_Tag;
     std::string PrimaryTarget_Tag;
@@ -63,11 +63,9 @@ public:
     animationType type = animationType::punch;
     bool SmartEnemy = false;
     float SneakThreshHold = 0.0f;
-    bool isNeedToChase = false;
     std::vector<engine::Ref<engine::SceneObject>> RayCastPositions;
     bool isAlert = false;
     engine::Ref<FireController> fireController;
-    bool isFiring = false;
     engine::Ref<EnemyPetrol> enemyPetrolController;
     float distance = 0.0f;
     std::optional<engine::RaycastHit> hit;

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "enemies/Bonus.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text3D.h"
+#include "player/Bonus.h"
 
 namespace hg {
 

@@ -9,7 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
-#include "hud/HudScript.h"
+#include "player/LevelHud.h"
 
 namespace hg {
 
@@ -130,9 +130,9 @@ void Civilian::enable_agent() {
     if (auto* agent = self.get()) agent->set_enabled(true);
 }
 
-HudScript* Civilian::hud() const {
+LevelHud* Civilian::hud() const {
     auto* holder = engine().find_with_tag(Constants::T_HUD);
-    return holder ? holder->get_component<HudScript>() : nullptr;
+    return holder ? holder->get_component<LevelHud>() : nullptr;
 }
 
 }  // namespace hg

@@ -12,7 +12,7 @@ class NavMeshAgent;
 
 namespace hg {
 
-class HudScript;
+class LevelHud;
 
 // The inmate's partner on escape levels: follows her target, takes hits, and wins the level
 // by walking to safety.
@@ -52,7 +52,7 @@ private:
     void die();
     void set_state(int state);
     void enable_agent();
-    HudScript* hud() const;
+    LevelHud* hud() const;
 };
 
 }  // namespace hg

@@ -9,16 +9,18 @@
 #include "enemies/Civilian.h"
 #include "enemies/EnemyPetrol.h"
 #include "enemies/KillBonusManager.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text3D.h"
-#include "hud/HudScript.h"
 #include "player/CameraFollow.h"
 #include "player/DoneLaserBlinking.h"
 #include "player/GuidingArrow.h"
 #include "player/HealthController.h"
+#include "player/LevelHud.h"
 #include "player/NewGuidingArrow.h"
 #include "player/WeaponCollisionCheck.h"
 
@@ -85,7 +87,7 @@ void EnemySpawnManager::awake() {
 void EnemySpawnManager::start() {
     if (!HUDscript)
         if (auto* found = engine().find_with_tag(Constants::T_HUD))
-            HUDscript.reset(found->get_component<HudScript>());
+            HUDscript.reset(found->get_component<LevelHud>());
     if (isDevMode) {
         Constants::Selected_Level = selectedLevel;
         Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
@@ -98,25 +100,6 @@ void EnemySpawnManager::start() {
         set_shown(wife, false);
         start_routine(std::string_view{"Survival"});
     }
-}
-
-void EnemySpawnManager::reset_level_flags() {
-    Constants::ColorChangedVariable = true;
-    Constants::InDoorCollider = false;
-    // A door unlocked in the last level must not swing this level's door open.
-    Constants::isDoorOpen = false;
-    Constants::NoOfTimeBombs = 0;
-    Constants::NoOfGasCylinders = 0;
-    Constants::CardEquiped = false;
-    Constants::TimeBombUsed = false;
-    Constants::WeaponEquippedLevel = false;
-    Constants::CCTVFirstLevel = false;
-    Constants::ComputerRoomLevel = false;
-    Constants::isGernadeLevel = false;
-    Constants::isGasCylinderLevel = false;
-    Constants::DoorOpened = true;
-    Constants::ComputerRoomReached = true;
-    Constants::FirstLaserLevel = false;
 }
 
 void EnemySpawnManager::EnableEnemies() {

@@ -18,7 +18,7 @@ class Text3D;
 namespace hg {
 
 struct HintDesc;
-class HudScript;
+class LevelHud;
 
 // Fills the gameplay scene from its level definition and runs the survival waves. It also
 // stirs the level's guards for the escape objects.
@@ -37,7 +37,7 @@ public:
     std::vector<const engine::Template*> enemyPrefabs;
     std::vector<const engine::Template*> enemyPrefabs_RiotMode;
     bool survival_mode_started = false;
-    engine::Ref<HudScript> HUDscript;
+    engine::Ref<LevelHud> HUDscript;
     std::optional<LevelSpawnDef> def;
     engine::Ref<engine::SceneObject> wife;
     engine::Ref<engine::SceneObject> GirlFriend;
@@ -75,7 +75,6 @@ public:
     void start() override;
 
 private:
-    void reset_level_flags();
     engine::Routine escape_and_riot_levels();
     engine::Routine survival();
     bool load_definition(Constants::GAME_MODE mode);

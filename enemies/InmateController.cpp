@@ -5,6 +5,7 @@
 #include "enemies/Inmates.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace hg {
 

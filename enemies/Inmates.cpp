@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -5,16 +5,17 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "enemies/AIController.h"
-#include "enemies/Bonus.h"
 #include "enemies/EnemySpawnManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "hud/HudScript.h"
+#include "player/Bonus.h"
 #include "player/HealthController.h"
+#include "player/LevelHud.h"
 #include "player/bloodSpillScript.h"
 
 namespace hg {
@@ -34,7 +35,7 @@ engine::Animator* animator_of(engine::SceneObject& object) {
 void KillBonusManager::start() {
     if (!hud)
         if (auto* found = engine().find_with_tag(Constants::T_HUD))
-            hud.reset(found->get_component<HudScript>());
+            hud.reset(found->get_component<LevelHud>());
     start_routine(count_guards());
 }
 

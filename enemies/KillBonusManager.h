@@ -14,7 +14,7 @@ class Text;
 
 namespace hg {
 
-class HudScript;
+class LevelHud;
 class HealthController;
 
 // Counts the level's guards, runs their deaths and drops, and wins the level at the last one.
@@ -26,7 +26,7 @@ public:
     static constexpr double removed_after_blood = 6.0;
 
     std::vector<engine::Ref<engine::SceneObject>> KillObjects;
-    engine::Ref<HudScript> hud;
+    engine::Ref<LevelHud> hud;
     const engine::Template* healthBonus = nullptr;
     const engine::Template* cashBonus = nullptr;
     const engine::Template* TimeBonus = nullptr;

@@ -8,7 +8,7 @@
 
 namespace hg::engine {
 
-float AudioListener::volume = 1.0f;
+float AudioListener::volume = AudioListener::default_volume;
 
 void AudioSource::on_enable() {
     if (play_on_awake) play();

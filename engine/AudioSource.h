@@ -44,6 +44,7 @@ private:
 
 // The listener's global volume, 0 to 1, applied by the mixer to every source.
 struct AudioListener {
+    static constexpr float default_volume = 1.0f;
     static float volume;
 };
 

@@ -3,9 +3,47 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Assets.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scenes.h"
+#include "engine/SettingsStore.h"
+#include "engine/Template.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animators.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/services/AdvertService.h"
+#include "engine/services/GamesService.h"
+#include "engine/services/NotificationService.h"
+#include "engine/services/PurchaseService.h"
+#include "engine/services/UrlOpener.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Ui.h"
 
 namespace hg::engine {
+
+struct Engine::Systems {
+    Systems(Engine& engine, const EngineConfig& config)
+        : random(config.seed),
+          assets(config.assets_dir.empty() ? std::filesystem::path{HG_ASSETS_DIR} : config.assets_dir),
+          navigation(engine),
+          tweens(engine.time_),
+          ui(engine),
+          gui(engine) {}
+
+    Random random;
+    SceneRegistry scenes;
+    Input input;
+    Assets assets;
+    Navigation navigation;
+    Tweens tweens;
+    Animators animators;
+    Ui ui;
+    Gui gui;
+    PhysicsWorld physics;
+};
 
 namespace {
 
@@ -26,8 +64,17 @@ Engine::Engine(EngineConfig config)
       manual_clock_(dynamic_cast<ManualClock*>(clock_.get())),
       time_(*clock_),
       settings_(std::make_unique<SettingsStore>(config.settings_file)),
-      random_(config.seed),
-      assets_(config.assets_dir.empty() ? std::filesystem::path{HG_ASSETS_DIR} : config.assets_dir),
+      systems_(std::make_unique<Systems>(*this, config)),
+      random_(systems_->random),
+      scenes_(systems_->scenes),
+      input_(systems_->input),
+      assets_(systems_->assets),
+      navigation_(systems_->navigation),
+      tweens_(systems_->tweens),
+      animators_(systems_->animators),
+      ui_(systems_->ui),
+      gui_(systems_->gui),
+      physics_(systems_->physics),
       survivors_(std::make_unique<Scene>(Scene{.name = "DontDestroyOnLoad"})) {
     if (current_engine) throw std::logic_error("only one engine may run at a time");
     current_engine = this;
@@ -49,6 +96,18 @@ Engine& Engine::current() {
 }
 
 bool Engine::exists() { return current_engine != nullptr; }
+
+void Engine::set_adverts(std::unique_ptr<AdvertService> adverts) { adverts_ = std::move(adverts); }
+
+void Engine::set_games(std::unique_ptr<GamesService> games) { games_ = std::move(games); }
+
+void Engine::set_notifications(std::unique_ptr<NotificationService> notifications) {
+    notifications_ = std::move(notifications);
+}
+
+void Engine::set_urls(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
+
+void Engine::set_purchases(std::unique_ptr<PurchaseService> purchases) { purchases_ = std::move(purchases); }
 
 void Engine::frame() {
     time_.begin_frame();

@@ -3,35 +3,39 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Assets.h"
 #include "engine/Clock.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Scenes.h"
-#include "engine/SettingsStore.h"
-#include "engine/Template.h"
 #include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/animation/Animators.h"
-#include "engine/navigation/Navigation.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/services/AdvertService.h"
-#include "engine/services/GamesService.h"
-#include "engine/services/NotificationService.h"
-#include "engine/services/PurchaseService.h"
-#include "engine/services/UrlOpener.h"
-#include "engine/ui/Gui.h"
-#include "engine/ui/Ui.h"
 
 namespace hg::engine {
+
+// The subsystems reached through the engine; a file includes the header of each it uses.
+class AdvertService;
+class Animators;
+class Assets;
+class GamesService;
+class Gui;
+class Input;
+class Navigation;
+class NotificationService;
+class PhysicsWorld;
+class PurchaseService;
+class Random;
+class SceneRegistry;
+class SettingsStore;
+class Tweens;
+class Ui;
+class UrlOpener;
+struct RoutineState;
+struct Scene;
+class SceneLoad;
+struct Template;
 
 struct EngineConfig {
     // None: a manual clock that the owner moves (tests, headless runs).
@@ -74,18 +78,16 @@ public:
     PhysicsWorld& physics() { return physics_; }
     // The platform services: none of them unless the host installs one.
     AdvertService* adverts() { return adverts_.get(); }
-    void set_adverts(std::unique_ptr<AdvertService> adverts) { adverts_ = std::move(adverts); }
+    void set_adverts(std::unique_ptr<AdvertService> adverts);
     GamesService* games() { return games_.get(); }
-    void set_games(std::unique_ptr<GamesService> games) { games_ = std::move(games); }
+    void set_games(std::unique_ptr<GamesService> games);
     NotificationService* notifications() { return notifications_.get(); }
-    void set_notifications(std::unique_ptr<NotificationService> notifications) {
-        notifications_ = std::move(notifications);
-    }
+    void set_notifications(std::unique_ptr<NotificationService> notifications);
     UrlOpener* urls() { return urls_.get(); }
-    void set_urls(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls); }
+    void set_urls(std::unique_ptr<UrlOpener> urls);
     // The platform's shop of in-app products.
     PurchaseService* purchases() { return purchases_.get(); }
-    void set_purchases(std::unique_ptr<PurchaseService> purchases) { purchases_ = std::move(purchases); }
+    void set_purchases(std::unique_ptr<PurchaseService> purchases);
 
     // One frame in the engine's frame order.
     void frame();
@@ -180,16 +182,19 @@ private:
     ManualClock* manual_clock_ = nullptr;
     Time time_;
     std::unique_ptr<SettingsStore> settings_;
-    Random random_;
-    SceneRegistry scenes_;
-    Input input_;
-    Assets assets_;
-    Navigation navigation_{*this};
-    Tweens tweens_{time_};
-    Animators animators_;
-    Ui ui_{*this};
-    Gui gui_{*this};
-    PhysicsWorld physics_;
+    // Held apart so that this header names the subsystems without including them.
+    struct Systems;
+    std::unique_ptr<Systems> systems_;
+    Random& random_;
+    SceneRegistry& scenes_;
+    Input& input_;
+    Assets& assets_;
+    Navigation& navigation_;
+    Tweens& tweens_;
+    Animators& animators_;
+    Ui& ui_;
+    Gui& gui_;
+    PhysicsWorld& physics_;
     std::unique_ptr<AdvertService> adverts_;
     std::unique_ptr<GamesService> games_;
     std::unique_ptr<NotificationService> notifications_;

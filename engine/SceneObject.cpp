@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 
 namespace hg::engine {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SharedState.h"
 #include "engine/Component.h"
 
 namespace hg {
@@ -7,7 +8,7 @@ namespace hg {
 // A warning marker on the floor that blinks while it is shown.
 class BlinkScript : public engine::Component {
 public:
-    static inline float WarningDiscHeight = -0.1f;
+    static inline float& WarningDiscHeight = shared_state.BlinkScript_WarningDiscHeight;
 
     float BlinkTime = 0.5f;
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "core/SharedState.h"
 #include "engine/SceneObject.h"
+#include "player/LevelHud.h"
 #include "player/PlayerScript.h"
 
 namespace hg::engine {
@@ -24,11 +25,11 @@ class bannerads;
 // countdown, pick-ups, the revive offer, the won and lost sequences with their reward, pause,
 // and leaving for the menu, the next level or a retry. Every widget below is set by content;
 // one left unset is skipped.
-class HudScript : public engine::Component {
+class HudScript : public LevelHud {
 public:
     static constexpr float music_volume = 0.69f;
     static constexpr float revived_health = 70.0f;
-    static inline PlainEvent OnRefillBtnPressed;
+    static inline PlainEvent& OnRefillBtnPressed = shared_state.HudScript_OnRefillBtnPressed;
 
     engine::Ref<engine::Text> LevelUpCoinText;
     engine::Ref<bannerads> ads;
@@ -47,8 +48,7 @@ public:
     engine::Ref<engine::SceneObject> timepanel;
     engine::Ref<engine::SceneObject> player;
     engine::Ref<engine::Animator> playerAnim;
-    engine::Ref<engine::Text> txtCash;
-    engine::Ref<engine::Text> txtCoin, txtEnemyCount, txtLvl, txtEscapeCount;
+    engine::Ref<engine::Text> txtEnemyCount, txtLvl, txtEscapeCount;
     engine::Ref<engine::Text> missionDetail;
     engine::Ref<engine::Text> levelNo;
     engine::Ref<engine::Text> missionDetail1;
@@ -61,8 +61,6 @@ public:
     float currentPower = 0.0f;
     engine::Ref<engine::AudioSource> plusBtnSound;
     engine::Ref<EnemySpawnManager> spawnManager;
-    int collectedCash = 0;
-    int timeToComplete = 60;
     engine::Ref<AnimateTweenUsingPositionArray> RateUs, LevelUp, MissionScreen, EquipPanel;
     engine::Ref<engine::Text> levelUpScreenVal;
     engine::Ref<engine::AudioSource> levelUpSound;
@@ -73,7 +71,6 @@ public:
     engine::Ref<engine::SceneObject> playerBodyMesh, PlayerWeaponInHand;
     engine::Ref<engine::SceneObject> reviveScreen;
     engine::Ref<engine::SceneObject> guidingArrow;
-    engine::Ref<engine::SceneObject> SneakRunTimeButton;
     engine::Ref<engine::SceneObject> Loading;
     engine::Ref<engine::SceneObject> LoadingAdPanel;
     engine::Ref<engine::SceneObject> LoadingRewardScreen;
@@ -95,18 +92,18 @@ public:
     void update() override;
 
     // Called by the spawner, the bonuses, the player's health and the kill counter.
-    void setMissionDetailText(const std::string& txt);
-    void setLevelNoOnMissionScreen(const std::string& txt);
-    void onCashPicked(int val);
-    void onHealthPicked(int val);
-    void onTimePicked(int val);
-    void onPlayerHit(float health, float MaxHealth);
-    void enableReviveScreen();
-    void gameOver();
-    void lvlComplete(bool isescapelevel);
+    void setMissionDetailText(const std::string& txt) override;
+    void setLevelNoOnMissionScreen(const std::string& txt) override;
+    void onCashPicked(int val) override;
+    void onHealthPicked(int val) override;
+    void onTimePicked(int val) override;
+    void onPlayerHit(float health, float MaxHealth) override;
+    void enableReviveScreen() override;
+    void gameOver() override;
+    void lvlComplete(bool isescapelevel) override;
     void ShowLevelUpScreen(int level);
     void setLevelOver() { levelOver = true; }
-    bool getLevelOver() const { return levelOver; }
+    bool getLevelOver() const override { return levelOver; }
 
     // Buttons.
     void onMissionContinuePressed();

@@ -7,8 +7,10 @@
 #include "core/PreferenceManager.h"
 #include "enemies/EnemySpawnManager.h"
 #include "engine/AudioSource.h"
+#include "engine/Ease.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 #include "engine/ui/Text3D.h"
 #include "menus/Timer.h"
 
@@ -117,7 +119,7 @@ void LevelCompleteFailScript::slide_buttons(float continue_x, float home_x) {
 }
 
 void LevelCompleteFailScript::award_medal() {
-    Timer* stopwatch = player ? player->timer.get() : nullptr;
+    LevelStopwatch* stopwatch = player ? player->timer.get() : nullptr;
     if (stopwatch) {
         MEDAL = medal_for(static_cast<int>(stopwatch->stopTime()), Constants::totalEnemies);
     } else {

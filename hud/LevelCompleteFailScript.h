@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/SharedState.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "player/PlayerScript.h"
@@ -22,7 +23,7 @@ class HudScript;
 // buttons. It may show over a paused game, so all its tweens run in real time.
 class LevelCompleteFailScript : public engine::Component {
 public:
-    static inline PlainEvent OnContinuePressed;
+    static inline PlainEvent& OnContinuePressed = shared_state.LevelCompleteFailScript_OnContinuePressed;
 
     engine::Ref<engine::SceneObject> rateUs;
     engine::Ref<HudScript> hud;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "services/PlayServicesManager.h"
 #include "services/bannerads.h"
 

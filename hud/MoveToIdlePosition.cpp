@@ -1,10 +1,10 @@
 #include "hud/MoveToIdlePosition.h"
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/conversationscript.h"
 
 namespace hg {

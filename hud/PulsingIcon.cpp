@@ -1,6 +1,7 @@
 #include "hud/PulsingIcon.h"
 
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 
 namespace hg {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/Constants.h"
 #include "engine/ui/Text3D.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 
 namespace hg {
 

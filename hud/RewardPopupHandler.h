@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/LeaderBoardNewsBo.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
-#include "online/LeaderBoardNewsBo.h"
 
 namespace hg::engine {
 class Text3D;

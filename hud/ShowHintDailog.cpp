@@ -1,8 +1,8 @@
 #include "hud/ShowHintDailog.h"
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/Methods.h"
 #include "engine/Log.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/PulsingIcon.h"
 
 namespace hg {

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/Constants.h"
 #include "enemies/AIController.h"
 #include "enemies/EnemyPetrol.h"
@@ -9,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/HintsSerialActivation.h"
 #include "hud/MoveToIdlePosition.h"
 #include "hud/shoutScript.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/FillerBar.h"
+#include "core/FillerBar.h"
 
 namespace hg {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SharedState.h"
 #include "menus/LevelButtonBase.h"
 
 namespace hg {
@@ -7,7 +8,7 @@ namespace hg {
 // A level button of RIOT episode 2.
 class LevelButtonControllerEpisodeTwo : public LevelButtonBase {
 public:
-    static inline int MaxUnlockedLevel = 1;
+    static inline int& MaxUnlockedLevel = shared_state.LevelButtonControllerEpisodeTwo_MaxUnlockedLevel;
 
 protected:
     int reached_level() const override;

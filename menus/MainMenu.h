@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "core/AnimateTweenUsingPositionArray.h"
+#include "core/SharedState.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
@@ -12,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "menus/EnergyBar.h"
 #include "services/bannerads.h"
 
@@ -59,16 +60,16 @@ public:
     Object SettingPanel;
     engine::Ref<bannerads> ads;
 
-    static inline MainMenu* instance = nullptr;
+    static inline MainMenu*& instance = shared_state.mainMenu.instance;
     static MainMenu* Instance() { return instance; }
-    static inline bool IsTutorialAllowed = false;
+    static inline bool& IsTutorialAllowed = shared_state.mainMenu.IsTutorialAllowed;
 
     // Declared for listeners; the menu never raises them.
-    static inline std::function<void()> OnPlayPressed = [] {};
-    static inline std::function<void()> OnPlayFromStore = [] {};
-    static inline std::function<void()> OnLevel1Pressed = [] {};
-    static inline std::function<void()> OnUpgradePressedEvent = [] {};
-    static inline std::function<void()> OnBackPressed = [] {};
+    static inline std::function<void()>& OnPlayPressed = shared_state.mainMenu.OnPlayPressed;
+    static inline std::function<void()>& OnPlayFromStore = shared_state.mainMenu.OnPlayFromStore;
+    static inline std::function<void()>& OnLevel1Pressed = shared_state.mainMenu.OnLevel1Pressed;
+    static inline std::function<void()>& OnUpgradePressedEvent = shared_state.mainMenu.OnUpgradePressedEvent;
+    static inline std::function<void()>& OnBackPressed = shared_state.mainMenu.OnBackPressed;
 
     void awake() override;
     void update() override;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/AnimateTweenUsingPositionArray.h"
+#include "core/SharedState.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 
 namespace hg {
 
@@ -19,7 +20,7 @@ public:
     engine::Ref<AnimateTweenUsingPositionArray> RiotLevelScreen, RiotLevelScreenEpisode2;
     engine::Ref<AnimateTweenUsingPositionArray> ModeScreen;
     engine::Ref<engine::SceneObject> survLock, survUnlock;
-    static inline bool isLockMode2 = false;
+    static inline bool& isLockMode2 = shared_state.ModeSelection_isLockMode2;
     engine::Ref<engine::Text> coinCurrency;
 
     void start() override;

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "player/LevelStopwatch.h"
 
 namespace hg {
 
 // A stopwatch of real time, read from the engine's clock.
-class Timer : public engine::Component {
+class Timer : public LevelStopwatch {
 public:
     class Stopwatch {
     public:
@@ -26,9 +26,8 @@ public:
     std::string time;
 
     void start() override;
-    void startTime();
-    // The elapsed seconds, rounded half to even.
-    float stopTime();
+    void startTime() override;
+    float stopTime() override;
 
 private:
     double clock_seconds() const;

@@ -12,6 +12,7 @@
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"

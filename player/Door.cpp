@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace hg {
 

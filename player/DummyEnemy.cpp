@@ -3,11 +3,11 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
-#include "enemies/Bonus.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "hud/HudScript.h"
+#include "player/Bonus.h"
 #include "player/Controller3DExample.h"
+#include "player/LevelHud.h"
 
 namespace hg {
 
@@ -76,7 +76,7 @@ void DummyEnemy::drop_reward() {
 // The kill may have been the level's last: then the result panel has the screen, not the controls.
 bool DummyEnemy::level_over() const {
     engine::SceneObject* holder = engine().find_with_tag(Constants::T_HUD);
-    auto* hud = holder ? holder->get_component<HudScript>() : nullptr;
+    auto* hud = holder ? holder->get_component<LevelHud>() : nullptr;
     return hud && hud->getLevelOver();
 }
 

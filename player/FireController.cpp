@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/Methods.h"
-#include "enemies/AIController.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hg {

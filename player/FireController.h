@@ -3,10 +3,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "player/BulletController.h"
+#include "player/GuardState.h"
 
 namespace hg {
-
-class AIController;
 
 // A gun: each shot makes a bullet, a muzzle sound and a cartridge case. The inmate's gun
 // fires through `fireBullets` while the right stick is deflected and stops when it is empty; a
@@ -29,7 +28,7 @@ public:
     engine::Ref<BulletController> bullet;
     float gunReload = 0.0f;
     engine::Ref<engine::SceneObject> bulletSfx;
-    engine::Ref<AIController> aiControl;
+    engine::Ref<GuardState> aiControl;
     float gunFireRate = 0.07f;
 
     // Called every frame while the player fires.

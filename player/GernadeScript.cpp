@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,7 @@
 #include "player/GunAnimScript.h"
 
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 
 namespace hg {
 

@@ -4,7 +4,6 @@
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Text.h"
 #include "player/AttackControls.h"
 
 namespace hg {
@@ -39,7 +38,7 @@ void GunCollider::on_trigger_enter(engine::Collider& other) {
     if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT &&
         Constants::Selected_Level == firing_lesson_level && PreferenceManager::getFiringTutorial() != 1) {
         show(handAnim, true);
-        if (auto* message = firingMsg.get()) message->object().set_active(true);
+        show(firingMsg, true);
         lock_attack_controls(firingTutorial, true);
     }
     schedule("DisableGun", hide_delay);

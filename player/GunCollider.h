@@ -5,10 +5,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 
-namespace hg::engine {
-class Text;
-}
-
 namespace hg {
 
 // The gun pickup of the firing level: taking it brings up the firing stick, and on the riot
@@ -25,7 +21,8 @@ public:
     const engine::Template* HolyEffect = nullptr;
     std::int32_t LevelToCome = 0;
     engine::Ref<engine::SceneObject> handAnim;
-    engine::Ref<engine::Text> firingMsg;
+    // The firing lesson's message: its label on its backing.
+    engine::Ref<engine::SceneObject> firingMsg;
     engine::Ref<engine::SceneObject> obj;
     // The firing tutorial's object, which locks and unlocks the attack controls; may stay unset.
     engine::Ref<engine::SceneObject> firingTutorial;

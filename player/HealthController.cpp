@@ -5,13 +5,13 @@
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
-#include "enemies/AIController.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
-#include "hud/HudScript.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
+#include "player/GuardState.h"
+#include "player/LevelHud.h"
 
 namespace hg {
 
@@ -21,9 +21,9 @@ constexpr double hit_flash_seconds = 0.1;
 constexpr double hit_reaction_seconds = 1.12;
 constexpr int firing_tutorial_riot_level = 7;
 
-HudScript* find_hud(engine::Engine& engine) {
+LevelHud* find_hud(engine::Engine& engine) {
     engine::SceneObject* holder = engine.find_with_tag(Constants::T_HUD);
-    HudScript* hud = holder ? holder->get_component<HudScript>() : nullptr;
+    LevelHud* hud = holder ? holder->get_component<LevelHud>() : nullptr;
     if (!hud) engine::log::warn("the player's health found no HUD tagged \"{}\"", Constants::T_HUD);
     return hud;
 }
@@ -96,7 +96,7 @@ void HealthController::react_as_player() {
 
 void HealthController::react_as_enemy() {
     Methods::playSound(object().get_component<engine::AudioSource>());
-    if (auto* ai = object().get_component<AIController>()) ai->isNeedToChase = true;
+    if (auto* ai = object().get_component<GuardState>()) ai->isNeedToChase = true;
     if (health > 0.0f) {
         playSound(hitSound);
         playSound(hitVoice);
@@ -107,7 +107,7 @@ void HealthController::react_as_enemy() {
 }
 
 engine::Routine HealthController::hit_reaction() {
-    auto* ai = object().get_component<AIController>();
+    auto* ai = object().get_component<GuardState>();
     if (ai) ai->hudOverride = true;
     if (auto* anim = animator()) {
         anim->set_bool("Attacking", false);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "enemies/Bonus.h"
+#include "core/BonusType.h"
 #include "engine/AudioSource.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -44,7 +44,7 @@ public:
     std::int32_t DeathType = 0;
     ObjectType characterType = ObjectType::ENEMY;
     DeathEvent onDeath;
-    Bonus::BonusType dropType = Bonus::BonusType::NONE;
+    BonusType dropType = BonusType::NONE;
     std::int32_t dropValue = 0;
 
     float TotalHealth() const { return totalHealth; }

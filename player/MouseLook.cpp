@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hg {

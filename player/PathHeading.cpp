@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/navigation/Navigation.h"
 #include "player/HealthController.h"
 
 namespace hg {

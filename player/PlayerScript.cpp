@@ -6,16 +6,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Constants.h"
+#include "core/LMC.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
-#include "enemies/LMC.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text.h"
-#include "hud/HudScript.h"
-#include "menus/Timer.h"
 #include "player/MouseLook.h"
 #include "player/Radar.h"
 
@@ -28,17 +27,6 @@ constexpr float see_at_enemy_seconds = 1.0f;
 // One millionth of a unit each frame, back and forth: enough to keep the physics awake.
 constexpr float shake_step = 0.000001f;
 }  // namespace
-
-int PlainEvent::add(std::function<void()> listener) {
-    listeners_[next_id_] = std::move(listener);
-    return next_id_++;
-}
-
-void PlainEvent::raise() const {
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners)
-        if (listener) listener();
-}
 
 void PlayerScript::start() {
     self.reset(object().get_component<engine::NavMeshAgent>());
@@ -119,7 +107,7 @@ void PlayerScript::updatePlayerDetails() {
 }
 
 void PlayerScript::updateHUD() {
-    HudScript* hud = hudScript.get();
+    LevelHud* hud = hudScript.get();
     if (!hud) {
         engine::log::warn("PlayerScript on {}: no HUD to update", object().name());
         return;

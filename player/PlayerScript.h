@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <map>
-
 #include <glm/vec3.hpp>
 
+#include "core/SharedState.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "player/LevelHud.h"
+#include "player/LevelStopwatch.h"
 
 namespace hg::engine {
 class AudioSource;
@@ -15,24 +15,8 @@ class NavMeshAgent;
 
 namespace hg {
 
-class HudScript;
 class MouseLook;
 class Radar;
-class Timer;
-
-// A class-wide event without arguments; a listener leaves by the id it got.
-class PlainEvent {
-public:
-    int add(std::function<void()> listener);
-    void remove(int id) { listeners_.erase(id); }
-    void raise() const;
-    bool has_listeners() const { return !listeners_.empty(); }
-    void clear() { listeners_.clear(); }
-
-private:
-    std::map<int, std::function<void()>> listeners_;
-    int next_id_ = 0;
-};
 
 // The older player of the vehicle levels: the dead flag the spawned enemies read, the game-over
 // event the HUD listens to, a timed shield, the gun show and hide steps, the radar and the
@@ -42,13 +26,13 @@ public:
     static constexpr float DEATH_TWEEN_TIME = 1.0f;
     static constexpr float SHIELD_OFFSET_TIME = 5.0f;
     static constexpr float SHIELD_TWEEN_TIME = 2.0f;
-    static inline PlainEvent OnShieldDisaled;
-    static inline PlainEvent OnGameOver;
+    static inline PlainEvent& OnShieldDisaled = shared_state.PlayerScript_OnShieldDisaled;
+    static inline PlainEvent& OnGameOver = shared_state.PlayerScript_OnGameOver;
 
     // The level's stopwatch, started when the guns show; the result screen stops it.
-    engine::Ref<Timer> timer;
+    engine::Ref<LevelStopwatch> timer;
     float shieldTime = 5.0f;
-    engine::Ref<HudScript> hudScript;
+    engine::Ref<LevelHud> hudScript;
     engine::Ref<engine::SceneObject> guns;
     engine::Ref<engine::SceneObject> shield;
     engine::Ref<engine::SceneObject> HUDItems;

@@ -5,9 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
-#include "hud/HudScript.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
+#include "player/LevelHud.h"
 
 namespace hg {
 
@@ -21,7 +21,7 @@ bool is_inmate(const engine::Collider& other) {
 
 engine::SceneObject* hud_sneak_control(engine::Engine& engine) {
     engine::SceneObject* holder = engine.find_with_tag(Constants::T_HUD);
-    auto* hud = holder ? holder->get_component<HudScript>() : nullptr;
+    auto* hud = holder ? holder->get_component<LevelHud>() : nullptr;
     return hud ? hud->SneakRunTimeButton.get() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "player/HealthController.h"
 
 namespace hg {

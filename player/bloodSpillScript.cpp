@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Tweens.h"
 
 namespace hg {
 

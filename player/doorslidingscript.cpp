@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 
 namespace hg {
 

@@ -5,6 +5,7 @@
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/services/AdvertService.h"
 #include "services/WebPages.h"
 
 namespace hg {

@@ -1,7 +1,7 @@
 #include "services/RateUsScript.h"
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/PreferenceManager.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "services/WebPages.h"
 
 namespace hg {

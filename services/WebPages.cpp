@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "engine/services/UrlOpener.h"
 
 namespace hg {
 

@@ -1,6 +1,7 @@
 #include "services/bannershow.h"
 
 #include "engine/Engine.h"
+#include "engine/services/AdvertService.h"
 
 namespace hg {
 

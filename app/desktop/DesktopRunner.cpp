@@ -18,6 +18,7 @@
 #include "app/desktop/UiPainter.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SettingsStore.h"
 
 namespace hg::app::desktop {
 

@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "engine/Engine.h"
+#include "engine/SettingsStore.h"
+#include "engine/services/GamesService.h"
 
 namespace hg::app::desktop {
 

@@ -13,11 +13,13 @@
 #include "engine/Engine.h"
 #include "engine/ScreenFade.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
+#include "engine/ui/Ui.h"
 
 namespace hg::app::desktop {
 

@@ -1,4 +1,5 @@
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/SceneServices.h"
 #include "core/Cinematics.h"
 
 namespace hg::content {
@@ -12,6 +13,7 @@ void build_cinematics_scene(engine::Engine& engine) {
     cinematics.fadeoverlay = &fade;
     cinematics.starttime = 10.0f;
     cinematics.sceneSwitch = true;
+    cinematics.show_main_menu_advert = main_menu_advert();
 }
 
 }  // namespace hg::content

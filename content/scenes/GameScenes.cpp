@@ -5,6 +5,7 @@
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuScene.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 
 namespace hg::content {
 

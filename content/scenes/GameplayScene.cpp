@@ -16,6 +16,7 @@
 #include "content/templates/Projectiles.h"
 #include "content/ui/EscapeHud.h"
 #include "content/ui/GameplayHud.h"
+#include "content/ui/LessonHud.h"
 #include "core/PoolHandler.h"
 #include "core/SoundManager.h"
 #include "enemies/AIController.h"
@@ -25,6 +26,7 @@
 #include "enemies/KillBonusManager.h"
 #include "enemies/PoliceManRun.h"
 #include "engine/AudioSource.h"
+#include "engine/Scenes.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -53,7 +55,9 @@
 #include "player/doorslidingscript.h"
 #include "player/enableColliders.h"
 #include "player/level7EscapePoint.h"
+#include "player/passwordpanel.h"
 #include "player/riotModeWeaponHiding.h"
+#include "tutorials/FiringTutorialIntroduction.h"
 
 namespace hg::content {
 
@@ -282,6 +286,20 @@ void add_escape_reactions(engine::Engine& engine, const GameplayParts& parts) {
     connect_escape_hud(parts.hud->object(), *parts.inmate, *parts.spawner);
 }
 
+// The gun pickup, the inmate's escape reactions and the keypad lock and free the controls through
+// the lessons' lock.
+void lock_controls_through_lessons(engine::Engine& engine, const GameplayParts& parts) {
+    auto* lock = engine.find_object_of_type<FiringTutorialIntroduction>();
+    if (!lock) return;
+    engine::Ref<engine::SceneObject> holder{&lock->object()};
+    if (auto* escape = parts.inmate->get_component<PlayerEscape>()) escape->firingTutorial = holder;
+    if (auto* keypad = engine.find_object_of_type<passwordpanel>(true)) keypad->firingTutorial = holder;
+    if (auto* gun = engine.find_object_of_type<GunCollider>(true)) {
+        gun->firingTutorial = holder;
+        gun->firingMsg = parts.hud->object().find_child(lesson_hud::firing_message);
+    }
+}
+
 // The inmate takes the hints of the level's trail in its order, and the arrow leads along it.
 void follow_hint_trail(engine::Engine& engine, const GameplayParts& parts) {
     auto* trail = engine.find_object_of_type<HintsSerialActivation>();
@@ -475,6 +493,7 @@ void build_hint_mode_scene(engine::Engine& engine) {
     add_hidden_bat_models(engine, *parts.inmate);
     add_riot_gun_pickup(engine, parts);
     add_riot_lessons(engine, *parts.hud, *parts.inmate, *parts.spawner);
+    lock_controls_through_lessons(engine, parts);
 }
 
 void build_office_environment_scene(engine::Engine& engine) {
@@ -482,6 +501,7 @@ void build_office_environment_scene(engine::Engine& engine) {
     const GameplayParts parts = build_gameplay(engine, office_prison_start);
     add_office_level_switches(engine, parts);
     add_escape_lessons(engine, *parts.hud, *parts.spawner);
+    lock_controls_through_lessons(engine, parts);
 }
 
 void register_gameplay_scenes(engine::SceneRegistry& scenes) {

@@ -11,6 +11,7 @@
 #include "core/LevelSpawnDef.h"
 #include "enemies/AlertEnemies.h"
 #include "enemies/EnemySpawnManager.h"
+#include "engine/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"

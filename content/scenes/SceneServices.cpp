@@ -4,7 +4,8 @@
 #include "core/BgMusic.h"
 #include "engine/AudioSource.h"
 #include "hud/HudScript.h"
-#include "services/FuelPushServiceHandler.h"
+#include "menus/FuelPushServiceHandler.h"
+#include "services/QelPlumoHandler.h"
 #include "services/bannerads.h"
 
 namespace hg::content {
@@ -37,6 +38,10 @@ engine::AudioSource& add_background_music(engine::Engine& engine) {
     music.volume = HudScript::music_volume;
     holder.add_component<BgMusic>();
     return music;
+}
+
+std::function<void()> main_menu_advert() {
+    return [] { QelPlumoHandler::Instance().ShowOverAllMainMenu(); };
 }
 
 }  // namespace hg::content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/Engine.h"
 
 namespace hg::engine {
@@ -21,5 +23,9 @@ void add_advert_entry(engine::Engine& engine);
 // The background music, tagged "BackGroundMusic". The first one lives on across scene switches,
 // so a later scene keeps the music that is playing rather than starting a silent copy.
 engine::AudioSource& add_background_music(engine::Engine& engine);
+
+// The persistent advert handler's main-menu placement, made on first use, for start-up and the
+// intro cinematic.
+std::function<void()> main_menu_advert();
 
 }  // namespace hg::content

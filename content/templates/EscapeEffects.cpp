@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace hg::content {

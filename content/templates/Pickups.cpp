@@ -5,13 +5,13 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "enemies/Bonus.h"
 #include "enemies/BonusPickup.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text3D.h"
+#include "player/Bonus.h"
 
 namespace hg::content {
 

@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "engine/AudioSource.h"
+#include "engine/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "player/HealthController.h"

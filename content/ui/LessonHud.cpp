@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/ui/WidgetBuilder.h"
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Stick.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/HudScript.h"
 #include "hud/MissionDetails.h"
 #include "hud/MoveToIdlePosition.h"

@@ -9,6 +9,7 @@
 
 #include "content/ui/ServiceLayout.h"
 #include "content/ui/WidgetBuilder.h"
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/AudioManager.h"
 #include "core/Constants.h"
 #include "core/WeaponInfo.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "menus/EnergyBar.h"
 #include "menus/LevelButtonController.h"
 #include "menus/LevelButtonControllerEpisodeTwo.h"

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/animation/Animators.h"
 #include "engine/animation/RootMotionTarget.h"
 
 namespace hg::engine {

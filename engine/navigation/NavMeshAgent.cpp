@@ -7,6 +7,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Navigation.h"
 
 namespace hg::engine {
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 
 namespace hg::engine {
 

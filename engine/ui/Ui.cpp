@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace hg::engine {

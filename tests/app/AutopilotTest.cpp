@@ -11,6 +11,8 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "player/CameraFollow.h"

@@ -87,8 +87,6 @@ TEST(DesktopSound, ClipsGetASoundOfTheirKindAndLength) {
 
 class MixerTest : public ::testing::Test {
 protected:
-    ~MixerTest() override { engine::AudioListener::volume = 1.0f; }
-
     engine::AudioSource& source(const char* clip, float length, bool loop = false) {
         auto& made = engine.create_object(clip).add_component<engine::AudioSource>();
         made.clip = {clip, length};

@@ -24,17 +24,6 @@ using Result = hg::testing::RunResult;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
-    ~HeadlessRunTest() override {
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::discountedWeaponInfo.reset();
-        SwitchScreenScript::Target = "Menu";
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::NumberOfHints = 0;
-        Constants::isDoorOpen = false;
-    }
-
     Result hollowgate(std::vector<std::string> arguments) {
         return hg::testing::run_hollowgate(std::move(arguments));
     }

@@ -12,8 +12,10 @@
 #include "core/LevelSpawnDef.h"
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
+#include "engine/Assets.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Text.h"
 #include "hud/HudScript.h"
 #include "support/RunHollowgate.h"
@@ -24,11 +26,6 @@ namespace {
 
 class LevelOutcomeTest : public ::testing::Test {
 protected:
-    ~LevelOutcomeTest() override {
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::isGameOver = false;
-    }
-
     HudScript& hud() {
         auto& holder = engine.create_object("Hud");
         holder.set_tag("Hud");
@@ -82,12 +79,6 @@ TEST_F(LevelOutcomeTest, ALostLevelPaysNoXpAndAReplayedLevelIsReportedAgain) {
 // The autopilot wins every riot level of the first episode through the controls.
 class RiotLevelRun : public ::testing::TestWithParam<int> {
 protected:
-    ~RiotLevelRun() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-    }
-
     hg::testing::TempDir dir;
 };
 
@@ -114,12 +105,6 @@ std::optional<double> ended_at(const std::string& out, const std::string& result
 // seed; an inmate left standing loses it.
 class EscapeLevelRun : public ::testing::TestWithParam<int> {
 protected:
-    ~EscapeLevelRun() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-    }
-
     hg::testing::RunResult run(const std::string& seed, bool autoplay) {
         std::vector<std::string> arguments{
             "--headless", "--data-dir", dir.path().string(),        "--seed",    seed, "--mode",
@@ -164,15 +149,6 @@ protected:
     LevelPlay() {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
-    }
-    ~LevelPlay() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::cashcollected = 0;
-        Constants::lastSurvKilled = 0;
-        Constants::isGameOver = false;
     }
 
     // Plays until the result panel shows, at most `seconds`; `each_frame` looks on.

@@ -10,6 +10,8 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "menus/LevelButtonController.h"
 #include "menus/MainMenu.h"
@@ -22,18 +24,6 @@ protected:
     MenuPlayTest() {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(engine.scenes().first());
-    }
-    ~MenuPlayTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::isFirstGameLaunch = true;
-        Constants::canClick = true;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::isDoorOpen = false;
-        Constants::isGameOver = false;
-        LevelButtonController::MaxUnlockedLevel = 1;
     }
 
     void press(const char* name) {

@@ -8,10 +8,13 @@
 #include "content/scenes/Prison.h"
 #include "core/Constants.h"
 #include "core/LevelSpawnDef.h"
+#include "core/SharedState.h"
 #include "core/SoundManager.h"
 #include "enemies/EnemySpawnManager.h"
 #include "enemies/KillBonusManager.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
@@ -52,8 +55,6 @@ const PrisonRoom& room(const std::vector<PrisonRoom>& rooms, const std::string& 
 // One gameplay scene loaded as the game loads it, with its navigation mesh baked.
 class PrisonSceneTest : public ::testing::Test {
 protected:
-    ~PrisonSceneTest() override { SoundManager::INSTANCE.reset(nullptr); }
-
     void load(const char* scene) {
         content::register_game_scenes(engine.scenes());
         engine.open_first_scene(scene);
@@ -89,7 +90,7 @@ TEST(PrisonLayouts, EveryRoomIsOnTheMeshAndReachableFromTheStart) {
             ASSERT_TRUE(corners) << layout.scene << ": " << place.name;
             EXPECT_LT(flat_distance(corners->back(), place.spot), 0.3f) << layout.scene << ": " << place.name;
         }
-        SoundManager::INSTANCE.reset(nullptr);
+        reset_shared_state();
     }
 }
 
@@ -180,7 +181,7 @@ TEST(ShippedLevels, EveryStandingMarkerIsReachableOnItsScenesMesh) {
                     << path << " (" << at.x << ", " << at.z << ")";
             }
         }
-        SoundManager::INSTANCE.reset(nullptr);
+        reset_shared_state();
     }
 }
 

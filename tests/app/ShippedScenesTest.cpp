@@ -60,22 +60,6 @@ public:
         engine.open_first_scene(engine.scenes().first());
         if (through_start_up) engine.run_for(0.5);
     }
-    ~Game() {
-        Constants::SelectedGameMode = Mode::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::isFirstGameLaunch = true;
-        Constants::canClick = true;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::isDoorOpen = false;
-        Constants::isGameOver = false;
-        Constants::EnemiesCountFiringTutorial = 6;
-        LevelButtonController::MaxUnlockedLevel = 1;
-        SoundManager::INSTANCE.reset(nullptr);
-        BgMusic::objectCounts = 0;
-    }
 
     void enter_level(Mode mode, int level) {
         app::LevelEntry entry{mode, level};

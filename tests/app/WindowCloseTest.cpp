@@ -15,6 +15,8 @@
 #include "app/desktop/Window.h"
 #include "content/scenes/GameScenes.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
+#include "engine/SettingsStore.h"
 #include "support/TempDir.h"
 
 namespace hg::app::desktop {

@@ -2,27 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/LMC.h"
 #include "core/PreferenceManager.h"
-#include "enemies/LMC.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 
 namespace hg {
 namespace {
 
-// Puts back every field these tests write, so later tests in the process see class defaults.
 class ConstantsTest : public ::testing::Test {
 protected:
-    ~ConstantsTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::isGameOver = false;
-        Constants::kill_count_soldier = Constants::kill_count_rocket = Constants::kill_count_tank = 0;
-        Constants::kill_count_copter = Constants::kill_count_copCar = Constants::kill_count_classic1 = 0;
-        Constants::killBonus = Constants::currentCoin = Constants::currentCash = Constants::stageBonus = 0;
-        LMC::g_enemiesEscaped = LMC::totalEnemyUnitsInScene = 0;
-        LMC::gameplayOver = false;
-    }
-
     engine::Engine engine;
 };
 

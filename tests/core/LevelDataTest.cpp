@@ -10,15 +10,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Constants.h"
+#include "core/LMC.h"
 #include "core/LevelData.h"
 #include "core/LevelDataLoader.h"
 #include "core/LevelSpawnDef.h"
 #include "core/LevelSwitchHandler.h"
 #include "core/Methods.h"
 #include "core/SADLevelManager.h"
-#include "enemies/LMC.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "player/Bonus.h"
 #include "support/Logged.h"
 #include "support/TempDir.h"
 
@@ -35,10 +38,6 @@ protected:
     LevelDataTest() {
         engine::log::capture();
         engine::log::clear_recent();
-    }
-    ~LevelDataTest() override {
-        LMC::currentLevelData.reset();
-        LMC::isTestMode = false;
     }
 
     void write(const std::string& path, const std::string& text) {

@@ -12,6 +12,7 @@
 
 #include "core/Methods.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
 
@@ -34,12 +35,6 @@ public:
 
 class MethodsTest : public ::testing::Test {
 protected:
-    ~MethodsTest() override {
-        Methods::isPausedVar = false;
-        Methods::GAME_TIMESCALE = 1.0f;
-        Methods::playerObj.reset(nullptr);
-    }
-
     engine::Engine engine{{.seed = 7}};
 };
 

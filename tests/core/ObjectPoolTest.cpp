@@ -7,6 +7,7 @@
 #include "core/ObjectPoolExtensions.h"
 #include "core/PoolHandler.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 
 namespace hg {
 namespace {

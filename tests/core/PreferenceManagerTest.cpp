@@ -17,8 +17,6 @@ using PM = PreferenceManager;
 // A fresh installation: every test gets an empty in-memory store and a manual clock.
 class PreferenceManagerTest : public ::testing::Test {
 protected:
-    ~PreferenceManagerTest() override { PM::playCount = 0; }
-
     engine::SettingsStore& store() { return engine.settings(); }
     engine::DateTime now_to_the_tick() { return std::chrono::floor<engine::Ticks>(engine.time().now()); }
 

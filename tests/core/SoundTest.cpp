@@ -10,6 +10,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Slider.h"
 #include "support/Logged.h"
 
@@ -30,13 +31,6 @@ protected:
         sounds->TickTickSound = &add_source(holder, "tick");
         sounds->DoorOpenSound = &add_source(holder, "door");
         sounds->FireWork = &add_source(holder, "firework");
-    }
-    ~SoundTest() override {
-        SoundManager::INSTANCE.reset(nullptr);
-        BgMusic::objectCounts = 0;
-        Methods::isSoundEnabled = true;
-        Methods::isMusicEnabled = true;
-        engine::AudioListener::volume = 1.0f;
     }
 
     engine::AudioSource& add_source(engine::SceneObject& parent, std::string name) {

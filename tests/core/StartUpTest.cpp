@@ -11,20 +11,13 @@
 #include "core/GameState.h"
 #include "core/PreferenceManager.h"
 #include "core/ResetLevel.h"
+#include "core/SharedState.h"
 #include "core/SwitchScreenScript.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
 
 namespace hg {
 namespace {
-
-void forget_the_start_up() {
-    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-    Constants::Selected_Level = 1;
-    Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-    Constants::discountedWeaponInfo.reset();
-    SwitchScreenScript::Target = "Menu";
-}
 
 // Launches the game on the store as `prepare` leaves it and returns what the start-up kept.
 engine::SettingsStore::Values launched_on(const std::filesystem::path& file,
@@ -33,8 +26,9 @@ engine::SettingsStore::Values launched_on(const std::filesystem::path& file,
     content::register_game_scenes(engine.scenes());
     prepare(engine.settings());
     engine.open_first_scene(content::start_scene);
-    forget_the_start_up();
-    return engine.settings().entries();
+    const auto kept = engine.settings().entries();
+    reset_shared_state();
+    return kept;
 }
 
 // A game process from its launch: the scenes of the game, the start scene opened at once.
@@ -44,7 +38,6 @@ protected:
         content::register_game_scenes(engine.scenes());
         engine.on_scene_loaded = [this](const std::string& scene) { switches.push_back(scene); };
     }
-    ~StartUpTest() override { forget_the_start_up(); }
 
     void launch() { engine.open_first_scene(content::start_scene); }
     engine::SettingsStore& store() { return engine.settings(); }

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 
 namespace hg {
@@ -32,12 +33,6 @@ protected:
         engine.create_object("Camera").set_tag("MainCamera");
         scenery = engine.root_objects();
         engine.navigation().rebuild();
-    }
-    ~GuardScene() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::isAttackStart = false;
-        Constants::EnableSuperMoveBtn = false;
-        Methods::resumeGame();
     }
 
     engine::SceneObject& guard(int prefab, const glm::vec3& at = {}, bool riot = false) {

@@ -7,11 +7,11 @@
 #include "content/templates/Pickups.h"
 #include "content/templates/TrainingDummy.h"
 #include "core/PreferenceManager.h"
-#include "enemies/Bonus.h"
 #include "enemies/BonusPickup.h"
 #include "enemies/SpawnTestScene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
+#include "player/Bonus.h"
 #include "player/DummyEnemy.h"
 
 namespace hg {

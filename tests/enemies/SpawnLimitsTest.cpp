@@ -9,6 +9,7 @@
 #include "core/LevelPositionData.h"
 #include "core/LevelSpawnDef.h"
 #include "enemies/SpawnTestScene.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "support/Logged.h"
 

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Text3D.h"
 #include "hud/ReviveCollisionCheck.h"
+#include "player/Bonus.h"
 #include "player/CameraFollow.h"
 #include "player/DoneLaserBlinking.h"
 #include "support/Logged.h"

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -95,31 +96,6 @@ public:
         ground.size = {80.0f, 1.0f, 80.0f};
         ground.center = {0.0f, -0.5f, 0.0f};
         engine.navigation().rebuild();
-    }
-    ~SpawnScene() {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::lastSurvKilled = 0;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::isGameOver = false;
-        Constants::cashcollected = 0;
-        Constants::Password = "7391";
-        Constants::SelectedCamAngle = Constants::CAMERA_ANGLE::DEFAULT;
-        Constants::ColorChangedVariable = true;
-        Constants::InDoorCollider = false;
-        Constants::NoOfTimeBombs = 0;
-        Constants::NoOfGasCylinders = 0;
-        Constants::CardEquiped = false;
-        Constants::TimeBombUsed = false;
-        Constants::WeaponEquippedLevel = false;
-        Constants::CCTVFirstLevel = false;
-        Constants::ComputerRoomLevel = false;
-        Constants::isGernadeLevel = false;
-        Constants::isGasCylinderLevel = false;
-        Constants::DoorOpened = false;
-        Constants::ComputerRoomReached = false;
-        Constants::FirstLaserLevel = false;
-        Constants::initalReached = false;
     }
     SpawnScene(const SpawnScene&) = delete;
     SpawnScene& operator=(const SpawnScene&) = delete;

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Gui.h"
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -7,7 +7,10 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/navigation/NavGeometry.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
 
 namespace hg::engine {
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 
 namespace hg::engine {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Random.h"
 
 namespace hg::engine {
 namespace {

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Ease.h"
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 
 namespace hg::engine {
 namespace {

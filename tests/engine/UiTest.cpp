@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 
 namespace hg::engine {
 namespace {

@@ -24,7 +24,6 @@ protected:
         engine::log::capture();
         engine::log::clear_recent();
     }
-    ~DisplayComponentsTest() override { BlinkScript::WarningDiscHeight = -0.1f; }
 
     engine::Text3D& text(const std::string& name, const std::string& shown) {
         auto& made = game.create_object(name).add_component<engine::Text3D>();

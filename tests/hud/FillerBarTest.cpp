@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "core/FillerBar.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "hud/FillerBar.h"
 #include "support/Logged.h"
 
 namespace hg {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/PreferenceManager.h"
 #include "enemies/AIController.h"
 #include "enemies/EnemyPetrol.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/HintsSerialActivation.h"
 #include "hud/MissionDetails.h"
 #include "hud/MoveToIdlePosition.h"

@@ -8,11 +8,12 @@
 #include "core/Constants.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
-#include "enemies/Bonus.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "hud/HudScript.h"
 #include "menus/EnergyManagerNew.h"
+#include "player/Bonus.h"
 #include "support/Logged.h"
 
 namespace hg {
@@ -34,18 +35,6 @@ protected:
         game.on_scene_loaded = [this](const std::string& scene) { switches.push_back(scene); };
         energy = &EnergyManagerNew::Instance();
         game.run_frames(1);
-    }
-
-    ~HudCashLyingTest() override {
-        Constants::SelectedGameMode = Mode::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::isGameOver = false;
-        Constants::cashcollected = 0;
-        Constants::lastSurvKilled = 0;
-        Constants::OnNextPressed = false;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Methods::isPausedVar = false;
-        Methods::GAME_TIMESCALE = 1.0f;
     }
 
     HudScript& make_hud() {

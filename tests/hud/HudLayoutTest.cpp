@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Stick.h"
 #include "hud/LevelWinFail.h"
@@ -57,7 +58,6 @@ TEST_F(HudLayoutTest, FightingControlsReachThePlayerController) {
     Constants::isSneakMode = 0;
     press("StandButton");
     EXPECT_EQ(Constants::isSneakMode, 1) << "sneak did not reach the controller";
-    Constants::isSneakMode = 0;
 }
 
 }  // namespace

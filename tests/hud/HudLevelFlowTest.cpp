@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/LevelWinFail.h"
 #include "tests/hud/HudTestSupport.h"
 

@@ -4,9 +4,10 @@
 
 #include "menus/EnergyManagerNew.h"
 
+#include "core/AnimateTweenUsingPositionArray.h"
+#include "engine/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "tests/hud/HudTestSupport.h"
 
 namespace hg {

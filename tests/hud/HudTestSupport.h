@@ -12,7 +12,9 @@
 #include "enemies/EnemySpawnManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudScript.h"
 #include "player/HealthController.h"
@@ -46,23 +48,6 @@ public:
         health->characterType = HealthController::ObjectType::PLAYER;
         hud = content::build_gameplay_hud(engine).get_component<HudScript>();
         engine.run_frames(2);
-    }
-    ~HudFixture() {
-        Methods::resumeGame();
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::OnNextPressed = false;
-        Constants::level = 0;
-        Constants::NumberOfHints = 0;
-        Constants::lastSurvKilled = 0;
-        Constants::cashcollected = 0;
-        Constants::isGameOver = false;
-        Constants::NoOfKeys = 0;
-        Constants::isDoorOpen = false;
-        Constants::isSupermoveEnabled = true;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::onDownPointer = false;
     }
 
     FakeAdvertService& adverts() { return *fake_adverts; }

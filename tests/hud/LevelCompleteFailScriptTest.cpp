@@ -11,6 +11,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Text3D.h"
 #include "hud/LevelCompleteFailScript.h"
 #include "menus/Timer.h"
@@ -36,24 +37,6 @@ protected:
         build_screen();
         build_player();
         game.run_frames(1);
-    }
-
-    ~LevelCompleteFailScriptTest() override {
-        LevelCompleteFailScript::OnContinuePressed.clear();
-        Constants::totalEnemies = 0;
-        Constants::totalSpawn = 0;
-        Constants::TIME_PER_KILL = 20.0f;
-        Constants::RATEUS_COUNTER = 0;
-        Constants::SHOW_RATEUS_VALUE = 3;
-        Constants::isGameOver = false;
-        Constants::isGotHit = false;
-        Constants::LevelSwitchFromMenu = false;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::kill_count_classic1 = Constants::kill_count_classic2 = Constants::kill_count_planeMg = 0;
-        Constants::kill_count_planeRocket = Constants::kill_count_copter =
-            Constants::kill_count_bomberMirage = 0;
-        Methods::isPausedVar = false;
-        Methods::GAME_TIMESCALE = 1.0f;
     }
 
     engine::SceneObject& widget(const std::string& name, bool shown = false) {

@@ -29,12 +29,6 @@ protected:
         panel->set_active(false);
         engine.run_frames(1);
     }
-    ~LevelWinFailTest() override {
-        Constants::SelectedGameMode = Mode::ESCAPE;
-        Constants::isGameOver = false;
-        Constants::cashcollected = 0;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-    }
 
     void show_result(Mode mode, bool lost, int cash) {
         Constants::SelectedGameMode = mode;

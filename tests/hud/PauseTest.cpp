@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Input.h"
 #include "engine/ui/Stick.h"
 #include "player/FireController.h"
 #include "tests/hud/PlayedLevel.h"

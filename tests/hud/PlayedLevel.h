@@ -12,6 +12,8 @@
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 #include "hud/HudScript.h"
@@ -50,23 +52,7 @@ public:
         if (!mission_started()) throw std::runtime_error("the level's mission never started");
         engine.run_frames(2);
     }
-    ~PlayedLevel() {
-        Methods::resumeGame();
-        engine.time().set_time_scale(1.0f);
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::NumberOfEnemyKilled = 0;
-        Constants::cashcollected = 0;
-        Constants::lastSurvKilled = 0;
-        Constants::isGameOver = false;
-        Constants::isSneakMode = 0;
-        Constants::isSpecialSneakAttack = false;
-        Constants::killedBySpecialSneak = false;
-        Constants::sneakAttackStart = false;
-        Constants::playerHasGun = false;
-        SoundManager::INSTANCE.reset(nullptr);
-    }
+    ~PlayedLevel() { engine.time().set_time_scale(1.0f); }
 
     HudScript& hud() const { return *engine.find_with_tag(Constants::T_HUD)->get_component<HudScript>(); }
     engine::SceneObject& inmate() const { return *engine.find_with_tag(Constants::BRASK_TAG_PLAYER); }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/SettingsStore.h"
 #include "menus/EnergyManagerNew.h"
 
 namespace hg {

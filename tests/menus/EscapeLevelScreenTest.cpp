@@ -18,7 +18,6 @@ namespace {
 class EscapeLevelScreenTest : public ::testing::Test {
 protected:
     EscapeLevelScreenTest() { testing::register_menu_scenes(engine, builds); }
-    ~EscapeLevelScreenTest() override { testing::reset_menu_state(); }
 
     void open_escape_levels() {
         engine.open_first_scene("Menu");

@@ -9,6 +9,8 @@
 #include "core/Constants.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "menus/LevelButtonController.h"
@@ -49,24 +51,4 @@ inline std::string text_of(engine::Engine& engine, const char* name) {
 }
 
 // Static game state back to its class defaults, as a new process starts with.
-inline void reset_menu_state() {
-    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-    Constants::Selected_Level = 1;
-    Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-    Constants::OnNextPressed = false;
-    Constants::isFirstGameLaunch = true;
-    Constants::canClick = true;
-    Constants::level = 0;
-    Constants::NumberOfHints = 0;
-    Constants::NoOfKeys = 0;
-    Constants::isDoorOpen = false;
-    Constants::SurvivalModePlayedTimes = 0;
-    Constants::ENERGY_REFILL_COST = 10;
-    Constants::IAPEventFlowString.clear();
-    LevelButtonController::MaxUnlockedLevel = 1;
-    LevelButtonControllerEpisodeTwo::MaxUnlockedLevel = 1;
-    BgMusic::objectCounts = 0;
-    engine::AudioListener::volume = 1.0f;
-}
-
 }  // namespace hg::testing

@@ -11,6 +11,7 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/services/FakePurchaseService.h"
@@ -31,7 +32,6 @@ protected:
         engine::log::capture();
         testing::register_menu_scenes(engine, builds);
     }
-    ~MenuSceneTest() override { testing::reset_menu_state(); }
 
     void open_menu() {
         engine.open_first_scene("Menu");

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/PreferenceManager.h"
+#include "core/SharedState.h"
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Slider.h"
 #include "menus/MenuDriving.h"
@@ -20,15 +22,12 @@ namespace {
 class SettingsPanelTest : public ::testing::Test {
 protected:
     SettingsPanelTest() { engine::log::capture(); }
-    ~SettingsPanelTest() override {
-        game.reset();
-        testing::reset_menu_state();
-    }
+    ~SettingsPanelTest() override { game.reset(); }
 
     // A new process on the same data folder: the menu as the game opens it.
     engine::Engine& start_game() {
         game.reset();
-        testing::reset_menu_state();
+        reset_shared_state();
         game = std::make_unique<engine::Engine>(
             engine::EngineConfig{.settings_file = data / "settings.db", .seed = 3});
         testing::register_menu_scenes(*game, builds);

@@ -7,6 +7,7 @@
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "menus/GenericTimer.h"
 #include "menus/Timer.h"
 #include "menus/animatepopup.h"

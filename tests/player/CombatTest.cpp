@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/LMC.h"
 #include "core/Methods.h"
 #include "core/PreferenceManager.h"
 #include "enemies/AIController.h"
-#include "enemies/LMC.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -49,18 +49,6 @@ protected:
     CombatTest() {
         engine::log::capture();
         engine::log::clear_recent();
-    }
-    ~CombatTest() override {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::EnemiesCountFiringTutorial = 6;
-        Constants::isAttackStart = false;
-        Constants::sneakAttackStart = false;
-        Constants::isGameOver = false;
-        Methods::resumeGame();
-        LMC::gameplayOver = false;
-        PlayerScript::OnGameOver.clear();
-        PlayerScript::OnShieldDisaled.clear();
     }
 
     engine::SceneObject& fighter(const std::string& tag, float health, const glm::vec3& position = {}) {
@@ -389,11 +377,6 @@ protected:
         inmate.add_component<engine::CharacterController>().height = 1.0f;
         start_all();
     }
-    ~SneakZoneTest() override {
-        Constants::isSneakMode = 0;
-        Constants::isSpecialSneakAttack = false;
-        Constants::killedBySpecialSneak = false;
-    }
 
     void move_inmate_to(const glm::vec3& at) {
         inmate.transform().set_position(at);
@@ -479,8 +462,6 @@ protected:
             [name](engine::Engine& engine) -> engine::SceneObject& { return engine.create_object(name); }}));
         return *made.back();
     }
-
-    ~DummyEnemyTest() override { Constants::sneakAttackStart = false; }
 };
 
 TEST_F(DummyEnemyTest, ASneakKillDropsTheBatTheKeyOrCash) {

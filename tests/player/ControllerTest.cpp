@@ -11,14 +11,17 @@
 #include "content/templates/Gun.h"
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
+#include "core/SharedState.h"
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavGeometry.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
@@ -35,23 +38,6 @@ namespace {
 namespace anim_names = content::inmate_anim;
 
 constexpr double frame = 1.0 / 60.0;
-
-void restore_game_state() {
-    Constants::playerHasGun = false;
-    Constants::isSneakMode = 0;
-    Constants::isSupermoveEnabled = true;
-    Constants::isSuperMovePressed = false;
-    Constants::isSpecialSneakAttack = false;
-    Constants::killedBySpecialSneak = false;
-    Constants::sneakAttackStart = false;
-    Constants::isSneakPressedFirstTime = false;
-    Constants::isAttackStart = false;
-    Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-    Constants::Selected_Level = 1;
-    Constants::retryWithPromoTank = false;
-    Constants::discountedWeaponInfo.reset();
-    SoundManager::INSTANCE.reset(nullptr);
-}
 
 bool near(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-3f) {
     return glm::length(a - b) < tolerance;
@@ -83,7 +69,6 @@ protected:
         inmate = make_inmate();
         engine.run_frames(1);
     }
-    ~ControllerTest() override { restore_game_state(); }
 
     engine::SceneObject& part(const std::string& name, engine::SceneObject* parent, bool shown) {
         auto& made = engine.create_object(name, parent);
@@ -361,7 +346,7 @@ TEST_F(ControllerTest, EachAttackKindRunsThroughItsAnimationAndItsEndHandlerFree
     };
     for (const auto& [name, start, type, state, window] : cases) {
         engine.destroy(*inmate.body);
-        restore_game_state();
+        reset_shared_state();
         inmate = make_inmate();
         engine.run_frames(1);
         inmate.anim->set_float("AttackVal", 5.0f);
@@ -418,7 +403,7 @@ TEST_F(ControllerTest, RefusedStartsChangeNothing) {
          }},
     };
     for (const auto& [name, attempt] : cases) {
-        restore_game_state();
+        reset_shared_state();
         inmate.anim->set_integer("AttackType", 5);
         attempt();
         engine.run_frames(2);
@@ -524,7 +509,7 @@ TEST_F(ControllerTest, BuyingASneakAttackSpendsACoinOnlyWhenThereIsOne) {
     };
     for (const auto& [name, coins, cooldown_running, coins_after, failed, attacks] : cases) {
         engine.destroy(*inmate.body);
-        restore_game_state();
+        reset_shared_state();
         inmate = make_inmate();
         engine.run_frames(1);
         Controller3DExample& c = *inmate.controller;
@@ -667,7 +652,7 @@ TEST_F(ControllerTest, WeaponInHandIsTheEquippedItemOrThePromoWeapon) {
     };
     for (const auto& [name, equipped, retry, promo, weapon] : cases) {
         engine.destroy(*inmate.body);
-        restore_game_state();
+        reset_shared_state();
         PreferenceManager::setItemEquipped(equipped);
         Constants::retryWithPromoTank = retry;
         if (promo) Constants::discountedWeaponInfo = WeaponInfo{.id = *promo};
@@ -715,7 +700,7 @@ TEST_F(ControllerTest, TutorialHooksRunOnceInTheirLevels) {
     };
     for (const auto& [name, mode, level, stored_riot_level, sneak_press, hooked] : cases) {
         engine.destroy(*inmate.body);
-        restore_game_state();
+        reset_shared_state();
         inmate = make_inmate();
         engine.run_frames(1);
         Controller3DExample& c = *inmate.controller;

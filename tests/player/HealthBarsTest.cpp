@@ -38,7 +38,6 @@ protected:
         camera.transform().set_position({0.0f, 0.0f, -10.0f});
         camera.add_component<engine::Camera>();
     }
-    ~HealthBars() override { Constants::isGameOver = false; }
 
     HealthScript& make_character_bar(const glm::vec3& at) {
         auto& character = engine.create_object("guard");

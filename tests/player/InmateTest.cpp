@@ -8,6 +8,7 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -51,7 +52,6 @@ protected:
     ~InmateTest() override {
         engine.input().set_axis("Horizontal", 0.0f);
         engine.input().set_axis("Vertical", 0.0f);
-        Constants::isAttackStart = false;
     }
 
     void control(engine::SceneObject& canvas, const char* name, glm::vec2 at, std::function<void()> press) {

@@ -8,6 +8,7 @@
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Gui.h"
@@ -33,7 +34,6 @@ protected:
         radar.player.reset(&player);
     }
     // A HUD marks the level as running when it becomes active.
-    ~PlayerScriptTest() override { Constants::isGameOver = false; }
 
     engine::SceneObject& guard_at(const glm::vec3& at) {
         auto& guard = engine.create_object("guard");

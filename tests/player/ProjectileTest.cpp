@@ -10,6 +10,7 @@
 #include "core/ObjectPool.h"
 #include "core/PoolHandler.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "player/Bullet.h"
@@ -409,10 +410,7 @@ TEST_F(ProjectileTest, SpilledBloodSpreadsFromNothingToARandomSizeWithinSixSecon
 // The inmate as the game builds it, holding the gun; the right stick fires it.
 class GunTest : public ProjectileTest {
 protected:
-    ~GunTest() override {
-        aim(0, 0);
-        Constants::playerHasGun = false;
-    }
+    ~GunTest() override { aim(0, 0); }
 
     void aim(float x, float y) {
         engine.input().set_axis("FiringX", x);

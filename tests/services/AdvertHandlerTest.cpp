@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "content/scenes/GameScenes.h"
-#include "core/Constants.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Button.h"
-#include "menus/LevelButtonController.h"
 #include "services/QelPlumoHandler.h"
 #include "support/FakeAdvertService.h"
 #include "support/FakeUrlOpener.h"
@@ -35,16 +34,6 @@ public:
         engine.open_first_scene(engine.scenes().first());
         engine.run_for(0.5);
     }
-    ~GameStart() {
-        Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
-        Constants::Selected_Level = 1;
-        Constants::Current_Scene = Constants::Android_Scene::SPLASH;
-        Constants::isFirstGameLaunch = true;
-        Constants::canClick = true;
-        Constants::level = 0;
-        LevelButtonController::MaxUnlockedLevel = 1;
-    }
-
     bool consent_shown() const { return engine.find("ConsentPanel") != nullptr; }
     void press(const char* button) {
         engine.find(button)->get_component<engine::Button>()->click();

@@ -123,7 +123,6 @@ protected:
         engine.set_adverts(std::move(fake));
         testing::register_menu_scenes(engine, builds);
     }
-    ~MenuPlacementTest() override { testing::reset_menu_state(); }
 
     std::map<std::string, int> builds;
     engine::Engine engine{{.seed = 3}};

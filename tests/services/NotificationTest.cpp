@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "menus/EnergyManagerNew.h"
-#include "services/FuelPushServiceHandler.h"
+#include "menus/FuelPushServiceHandler.h"
 #include "support/FakeNotificationService.h"
 #include "support/Logged.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AnimateTweenUsingPositionArray.h"
 #include "core/PreferenceManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Text3D.h"
-#include "hud/AnimateTweenUsingPositionArray.h"
 #include "hud/RewardPopupHandler.h"
 #include "services/RateUsScript.h"
 #include "services/WebPages.h"

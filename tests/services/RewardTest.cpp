@@ -91,7 +91,6 @@ protected:
         engine.run_for(3.5);
         testing::press(engine, "AdvertCloseButton", 0.5);
     }
-    ~MenuRewardTest() override { testing::reset_menu_state(); }
 
     std::map<std::string, int> builds;
     engine::Engine engine{{.seed = 3}};

@@ -10,6 +10,7 @@
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Stick.h"
 #include "hud/HudScript.h"
 #include "tests/hud/PlayedLevel.h"

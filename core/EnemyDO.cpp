@@ -1,4 +1,4 @@
-#include "enemies/EnemyDO.h"
+#include "core/EnemyDO.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "hud/FillerBar.h"
+#include "core/FillerBar.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 
 namespace hg {
 

@@ -1,9 +1,10 @@
-#include "hud/AnimateTweenUsingPositionArray.h"
+#include "core/AnimateTweenUsingPositionArray.h"
 
 #include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Tweens.h"
 
 namespace hg {
 

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "core/BonusType.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 
 namespace hg {
 
-class HudScript;
+class LevelHud;
 
 // A drop lying in the level: the player's pick-up volume credits it to the HUD once.
 class Bonus : public engine::Component {
 public:
-    enum class BonusType { TIME = 0, HEALTH = 1, CASH = 2, BASEBAT = 3, KEY = 4, NONE = 5 };
+    using BonusType = hg::BonusType;
 
     BonusType bonusType = BonusType::NONE;
     int value = 0;
-    engine::Ref<HudScript> hud;
+    engine::Ref<LevelHud> hud;
     bool isBonusAwarded = false;
 
     void awake() override;
@@ -22,7 +23,7 @@ public:
     void giveBonus();
 
 private:
-    void credit(HudScript& credited) const;
+    void credit(LevelHud& credited) const;
 };
 
 }  // namespace hg

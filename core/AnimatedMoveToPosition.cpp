@@ -1,6 +1,7 @@
-#include "hud/AnimatedMoveToPosition.h"
+#include "core/AnimatedMoveToPosition.h"
 
 #include "engine/Engine.h"
+#include "engine/Tweens.h"
 
 namespace hg {
 

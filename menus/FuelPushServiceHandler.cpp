@@ -1,4 +1,4 @@
-#include "services/FuelPushServiceHandler.h"
+#include "menus/FuelPushServiceHandler.h"
 
 #include <cmath>
 

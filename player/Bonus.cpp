@@ -1,9 +1,9 @@
-#include "enemies/Bonus.h"
+#include "player/Bonus.h"
 
 #include "core/Constants.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "hud/HudScript.h"
+#include "player/LevelHud.h"
 
 namespace hg {
 
@@ -13,7 +13,7 @@ void Bonus::awake() {
 
 void Bonus::start() {
     if (hud) return;
-    if (auto* found = engine().find_with_tag(Constants::T_HUD)) hud.reset(found->get_component<HudScript>());
+    if (auto* found = engine().find_with_tag(Constants::T_HUD)) hud.reset(found->get_component<LevelHud>());
 }
 
 void Bonus::giveBonus() {
@@ -26,7 +26,7 @@ void Bonus::giveBonus() {
     engine().destroy(object());
 }
 
-void Bonus::credit(HudScript& credited) const {
+void Bonus::credit(LevelHud& credited) const {
     switch (bonusType) {
         case BonusType::CASH:
             credited.onCashPicked(value);
