@@ -42,6 +42,10 @@ constexpr float walking_push = 0.7f;
 constexpr float slow_down_distance = 2.5f;
 constexpr float corner_reached = 0.35f;
 constexpr float on_drop_distance = 0.6f;
+// Pushing this long without getting this far on is being caught; the step aside lasts this long.
+constexpr int frames_to_feel_caught = 45;
+constexpr float progress_step = 0.15f;
+constexpr int side_step_length_frames = 15;
 // A drop stood on this long without being picked up is one the inmate cannot take.
 constexpr int frames_to_give_up_drop = 60;
 
@@ -58,6 +62,8 @@ constexpr float same_way = 0.995f;
 // no other agrees much better.
 constexpr float roughly_agrees = 0.9f;
 constexpr float sway = 0.08f;
+// A corner this close turns the arrow at every step, so it tells nothing new.
+constexpr float heading_unsure = 0.6f;
 // A walk that passes this close to a door that stands shut goes through it.
 constexpr float through_door = 0.9f;
 // Where a door's volume tells the inmate about the door: its width, and this far before and behind.
@@ -289,7 +295,7 @@ void Autopilot::play(engine::SceneObject& player, const Controller3DExample& con
         return;
     }
     const glm::vec3 at = player.transform().position();
-    if (Constants::SelectedGameMode == Constants::GAME_MODE::ESCAPE)
+    if (view_.has_escape_point())
         play_escape(at, view_.arrow_heading());
     else
         hunt(at);
@@ -440,8 +446,8 @@ std::optional<Autopilot::Goal> Autopilot::drop_close_by(const glm::vec3& from) c
 
 // The arrow looks at the second corner of the walk to its goal: of the objectives whose walk
 // sets off that way, the nearest; failing any, the one closest to its heading. The objective
-// already walked to is kept while its walk still roughly agrees, since near corners make the
-// heading sway.
+// already walked to is kept while its walk still roughly agrees, or while it turns a corner close
+// by, since near corners make the heading sway.
 std::optional<Autopilot::Goal> Autopilot::goal_of_arrow(const glm::vec3& from,
                                                         const glm::vec3& heading) const {
     const engine::SceneObject* walking_to =
@@ -463,7 +469,9 @@ std::optional<Autopilot::Goal> Autopilot::goal_of_arrow(const glm::vec3& from,
             best_along = along;
         }
     }
-    if (kept && kept_along >= roughly_agrees && kept_along >= best_along - sway) return kept;
+    if (kept && ((kept_along >= roughly_agrees && kept_along >= best_along - sway) ||
+                 flat_distance(from, kept->corners[1]) < heading_unsure))
+        return kept;
     return best;
 }
 
@@ -714,6 +722,11 @@ void Autopilot::fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forwar
 
 // Things to pick up are walked onto gently, so as not to overshoot them.
 void Autopilot::walk(const glm::vec3& from, float distance_left) {
+    if (side_step_frames_ > 0) {
+        --side_step_frames_;
+        push_stick(side_step_, running_push);
+        return;
+    }
     std::vector<glm::vec3>& corners = goal_->corners;
     while (goal_->next + 1 < corners.size() && flat_distance(from, corners[goal_->next]) < corner_reached)
         ++goal_->next;
@@ -722,8 +735,27 @@ void Autopilot::walk(const glm::vec3& from, float distance_left) {
         release_stick();
         return;
     }
+    if (caught_on_a_corner(from, toward)) return;
     const bool careful = goal_->aim == Aim::Drop || goal_->aim == Aim::Item || goal_->aim == Aim::Guard;
     push_stick(toward, careful && distance_left <= slow_down_distance ? walking_push : running_push);
+}
+
+// A walk that hugs a door's jamb can catch the inmate's shoulder on it: once he has pushed a
+// while without getting on, he steps aside, to the right of the way first, then to the left.
+bool Autopilot::caught_on_a_corner(const glm::vec3& from, const glm::vec3& toward) {
+    if (flat_distance(from, last_progress_at_) > progress_step) {
+        last_progress_at_ = from;
+        frames_without_progress_ = 0;
+        return false;
+    }
+    if (++frames_without_progress_ < frames_to_feel_caught) return false;
+    frames_without_progress_ = 0;
+    const glm::vec3 way = glm::normalize(toward);
+    const glm::vec3 right{way.z, 0.0f, -way.x};
+    side_step_ = side_steps_++ % 2 == 0 ? right : -right;
+    side_step_frames_ = side_step_length_frames;
+    push_stick(side_step_, running_push);
+    return true;
 }
 
 bool Autopilot::collected_or_given_up(const glm::vec3& from) {

@@ -100,6 +100,7 @@ private:
     bool was_read(const engine::SceneObject& wall) const;
     void fight(const glm::vec3& inmate_at, const glm::vec3& inmate_forward, const glm::vec3& guard_at);
     void walk(const glm::vec3& from, float distance_left);
+    bool caught_on_a_corner(const glm::vec3& from, const glm::vec3& toward);
     bool collected_or_given_up(const glm::vec3& from);
     bool given_up(const engine::SceneObject& drop) const;
     void push_stick(const glm::vec3& world_direction, float length);
@@ -116,6 +117,11 @@ private:
     bool screen_holds_eye_ = false;
     int strikes_ = 0;
     int frames_on_drop_ = 0;
+    glm::vec3 last_progress_at_{0.0f};
+    int frames_without_progress_ = 0;
+    glm::vec3 side_step_{0.0f};
+    int side_step_frames_ = 0;
+    int side_steps_ = 0;
     std::vector<engine::Ref<engine::SceneObject>> unreachable_drops_;
     // The inmate being played; a new one is a new level, and what was learnt of the last goes.
     engine::Ref<engine::SceneObject> playing_;

@@ -96,6 +96,10 @@ std::array<glm::vec2, 4> FloorPatch::corners(float margin) const {
     return {centre + x + z, centre + x - z, centre - x + z, centre - x - z};
 }
 
+bool EscapeView::has_escape_point() const {
+    return engine_.find_with_tag(Constants::BRASK_TAG_ESCAPE_CHECKPOINT) != nullptr;
+}
+
 std::optional<glm::vec3> EscapeView::arrow_heading() const {
     engine::SceneObject* arrow = engine_.find("GuidingArrow");
     if (!arrow || !arrow->active_in_hierarchy()) return std::nullopt;

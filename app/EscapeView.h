@@ -38,6 +38,8 @@ class EscapeView {
 public:
     explicit EscapeView(engine::Engine& engine) : engine_(engine) {}
 
+    // Whether the level has a way out to reach, which only escape levels have.
+    bool has_escape_point() const;
     // Which way the arrow points, on the floor; none while no arrow leads.
     std::optional<glm::vec3> arrow_heading() const;
     // The places an arrow leads to: hint spots, the first objective point, the computer room,

@@ -105,10 +105,12 @@ std::optional<double> ended_at(const std::string& out, const std::string& result
 // seed; an inmate left standing loses it.
 class EscapeLevelRun : public ::testing::TestWithParam<int> {
 protected:
-    hg::testing::RunResult run(const std::string& seed, bool autoplay) {
+    // Each run in a fresh installation, as a first play.
+    static hg::testing::RunResult run(const std::string& seed, bool autoplay, int level) {
+        const hg::testing::TempDir dir;
         std::vector<std::string> arguments{
-            "--headless", "--data-dir", dir.path().string(),        "--seed",    seed, "--mode",
-            "escape",     "--level",    std::to_string(GetParam()), "--seconds", "600"};
+            "--headless", "--data-dir", dir.path().string(),   "--seed",    seed, "--mode",
+            "escape",     "--level",    std::to_string(level), "--seconds", "600"};
         if (autoplay) arguments.push_back("--autoplay");
         return hg::testing::run_hollowgate(arguments);
     }
@@ -119,15 +121,13 @@ protected:
             LevelSpawnDef::path_for(Constants::GAME_MODE::ESCAPE, GetParam()));
         return def ? def->levelDuration : 0;
     }
-
-    hg::testing::TempDir dir;
 };
 
 TEST_P(EscapeLevelRun, TheAutopilotWinsItWithinItsCountdown) {
     const int seconds = countdown();
     ASSERT_GT(seconds, 0) << "level " << GetParam() << " has a definition";
     for (const char* seed : {"7", "42"}) {
-        const auto played = run(seed, true);
+        const auto played = run(seed, true, GetParam());
         EXPECT_EQ(played.exit_code, 0) << played.err;
         const auto won = ended_at(played.out, "won");
         ASSERT_TRUE(won) << "level " << GetParam() << ", seed " << seed << ":\n" << played.out;
@@ -136,7 +136,7 @@ TEST_P(EscapeLevelRun, TheAutopilotWinsItWithinItsCountdown) {
 }
 
 TEST_P(EscapeLevelRun, AnInmateLeftStandingLosesIt) {
-    const auto played = run("7", false);
+    const auto played = run("7", false, GetParam());
     EXPECT_EQ(played.exit_code, 0) << played.err;
     EXPECT_TRUE(ended_at(played.out, "lost")) << "level " << GetParam() << ":\n" << played.out;
 }
