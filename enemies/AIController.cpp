@@ -15,6 +15,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/VisionCone.h"
+#include "engine/render/VisionFan.h"
 #include "player/FireController.h"
 
 namespace hg {
@@ -25,12 +26,6 @@ constexpr const char* attack_loop = "RandomAttack";
 constexpr int dodge_draws = 10;
 constexpr int dodge_from = 6;
 const glm::vec4 alarmed_cone{1.0f, 0.0f, 0.0f, 0.4f};
-
-bool belongs_to(const engine::SceneObject& part, const engine::SceneObject& whole) {
-    for (const engine::SceneObject* node = &part; node; node = node->parent())
-        if (node == &whole) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -248,12 +243,8 @@ void AIController::cast_forward_ray() {
 
 // The guard's own body and volumes never block its sight, nor do trigger volumes.
 std::optional<engine::RaycastHit> AIController::cast_sight_ray(const glm::vec3& direction, float length) {
-    if (glm::length(direction) <= 0.0f) return std::nullopt;
-    const glm::vec3 from = eye_point()->transform().position();
-    for (const engine::RaycastHit& found :
-         engine().physics().raycast_all(from, glm::normalize(direction), length, false))
-        if (!belongs_to(found.object(), object())) return found;
-    return std::nullopt;
+    return engine::sight_ray(engine().physics(), eye_point()->transform().position(), direction, length,
+                             object());
 }
 
 void AIController::set_cone_length(float hit_distance) {

@@ -445,7 +445,7 @@ void MainMenu::show_energy_countdown() {
     }
     const std::string countdown = countdown_text(meter.TimeSpanToMaxEnergy());
     set_text(energyTime, "YOUR ENERGY WILL BE AUTOMATICALLY FILLED IN " + countdown);
-    set_text(energyTimeTopBar, countdown);
+    set_text(energyTimeTopBar, "FULL IN " + countdown);
 }
 
 void MainMenu::show_refill_price() {

@@ -36,6 +36,7 @@
 #include "hud/HintsSerialActivation.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
+#include "player/CameraShake.h"
 #include "player/CheckPointGuns.h"
 #include "player/Controller3DExample.h"
 #include "player/DoorOpen.h"
@@ -108,8 +109,9 @@ void add_camera_rig(engine::Engine& engine, engine::SceneObject& inmate) {
     holder.set_tag(Constants::TAGS::T_CAMERA_HOLDER);
     auto& view = engine.create_object("MainCamera", &holder);
     view.set_tag("MainCamera");
-    view.add_component<engine::Camera>();
+    view.add_component<engine::Camera>().keep_in_view.reset(&inmate);
     view.add_component<CameraFollow>().target.reset(&inmate);
+    holder.add_component<CameraShake>();
 }
 
 engine::AudioSource* sound_source(engine::Engine& engine, engine::SceneObject& container,

@@ -67,6 +67,10 @@ TEST(DesktopSound, ClipsGetASoundOfTheirKindAndLength) {
                               {"BodayFallingSound", ClipKind::Thud},
                               {"HitEffect", ClipKind::Thud},
                               {"KickSwing", ClipKind::Whoosh},
+                              {"GuardFootstep", ClipKind::Step},
+                              {"GuardHitVoice", ClipKind::Voice},
+                              {"InmateAttack", ClipKind::Voice},
+                              {"GuardDeath", ClipKind::Voice},
                               {"BGMusic", ClipKind::Music},
                               {"levelUpSound", ClipKind::Chime},
                               {"", ClipKind::Chime}})
@@ -74,8 +78,8 @@ TEST(DesktopSound, ClipsGetASoundOfTheirKindAndLength) {
 
     EXPECT_EQ(synthesise(ClipKind::Thud, 0.5f, 48000).size(), 24000u);
     EXPECT_EQ(synthesise(ClipKind::Music, 600.0f, 1000).size(), 16000u) << "long clips are loops of 16 s";
-    for (ClipKind kind : {ClipKind::Click, ClipKind::Tick, ClipKind::Thud, ClipKind::Whoosh, ClipKind::Music,
-                          ClipKind::Chime}) {
+    for (ClipKind kind : {ClipKind::Click, ClipKind::Tick, ClipKind::Thud, ClipKind::Whoosh, ClipKind::Step,
+                          ClipKind::Voice, ClipKind::Music, ClipKind::Chime}) {
         const std::vector<float> samples = synthesise(kind, 0.0f, 48000);
         ASSERT_FALSE(samples.empty());
         float loudest = 0.0f;
