@@ -68,6 +68,10 @@ const glm::vec2 tile_size{150.0f, 110.0f};
 const glm::vec2 mission11_size{380.0f, 50.0f};
 constexpr int levels_per_screen = 10;
 constexpr int after_last_riot_level = 21;
+const glm::vec2 escape_button_size{320.0f, 80.0f};
+const glm::vec2 escape_tile_size{130.0f, 80.0f};
+constexpr int escape_levels = 24;
+constexpr int escape_tiles_per_row = 6;
 constexpr int coins = Constants::WEAPON_PURCHASE_CURRENCY_GOLD;
 constexpr int cash = Constants::WEAPON_PURCHASE_CURRENCY_CASH;
 
@@ -111,6 +115,7 @@ public:
         start_view(root);
         top_bar(root);
         mode_screen(root);
+        escape_level_screen(root);
         riot_level_screen(root);
         episode2_level_screen(root);
         build_store_screen(engine_, root, menu_);
@@ -298,6 +303,7 @@ private:
         auto& content = node("ModeContent", panel, {0.0f, 0.0f});
         content.set_active(false);
         menu_.ModeObj = &content;
+        escape_mode_button(content, modes);
         auto& riot = mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes,
                                  &ModeSelection::OnRiotPressed);
         level_reached_label(riot, true);
@@ -311,7 +317,7 @@ private:
         episode2.set_active(false);
         modes.episode2Unlocked = &episode2;
         Survivalunlocked& survival = survival_panel(content, modes);
-        modes.notice = &text("ModeNotice", panel, {0.0f, -190.0f}, " ", 20.0f);
+        modes.notice = &text("ModeNotice", panel, {0.0f, 125.0f}, " ", 20.0f);
         modes.notice->size = {860.0f, 32.0f};
         survival_announcement(content, survival);
     }
@@ -350,7 +356,7 @@ private:
 
     // Pops up once, the first time the modes open after riot level 6, and points at survival.
     void survival_announcement(engine::SceneObject& content, Survivalunlocked& survival) {
-        auto& dialog = node("ModesDialog", content, {0.0f, -115.0f});
+        auto& dialog = node("ModesDialog", content, {0.0f, -200.0f});
         auto& announcement = dialog.add_component<AnimateModesDialog>();
         auto& banner = image("SurvivalBanner", dialog, {0.0f, 0.0f}, {560.0f, 56.0f}, calm_button_color);
         banner.raycast_target = false;
@@ -403,10 +409,24 @@ private:
             button_size);
     }
 
+    // The game's first mode, under the others and wider.
+    void escape_mode_button(engine::SceneObject& content, ModeSelection& modes) {
+        ModeSelection* screen = &modes;
+        button(
+            "EscapeModeButton", content, {0.0f, -90.0f}, "ESCAPE", [screen] { screen->OnEscapePressed(); },
+            escape_button_size);
+    }
+
     // Level tiles are named with their number; the pressable look is the unlocked one.
     template <class Controller>
     Controller& level_tile(engine::SceneObject& screen, int level, int index, const std::string& prefix) {
         const glm::vec2 at{-360.0f + 180.0f * static_cast<float>(index % 5), index < 5 ? 60.0f : -90.0f};
+        return level_tile_at<Controller>(screen, level, at, tile_size, prefix);
+    }
+
+    template <class Controller>
+    Controller& level_tile_at(engine::SceneObject& screen, int level, glm::vec2 at, glm::vec2 size,
+                              const std::string& prefix) {
         auto& tile = node(std::to_string(level), screen, at);
         auto& controller = tile.add_component<Controller>();
         controller.level = level;
@@ -414,20 +434,39 @@ private:
         Controller* pressed = &controller;
         engine::SceneObject& open = button(
             prefix + std::to_string(level) + "Button", tile, {0.0f, 0.0f}, std::to_string(level),
-            [pressed] { pressed->OnPlayPressed(); }, tile_size);
+            [pressed] { pressed->OnPlayPressed(); }, size);
         controller.activeState = &open;
         controller.missionNoTxt = open.get_component_in_children<engine::Text>();
         controller.missionNoTxt->font_size = 30.0f;
         auto& locked =
-            image(prefix + std::to_string(level) + "Locked", tile, {0.0f, 0.0f}, tile_size, locked_color);
+            image(prefix + std::to_string(level) + "Locked", tile, {0.0f, 0.0f}, size, locked_color);
         auto& number = text("Number", locked.object(), {0.0f, 14.0f}, std::to_string(level), 30.0f);
-        number.size = {tile_size.x, 40.0f};
+        number.size = {size.x, 40.0f};
         number.color = caption_color;
         auto& caption = text("Caption", locked.object(), {0.0f, -26.0f}, "LOCKED", 17.0f);
-        caption.size = {tile_size.x, 24.0f};
+        caption.size = {size.x, 24.0f};
         caption.color = caption_color;
         controller.lockedState = &locked.object();
         return controller;
+    }
+
+    // All escape levels on one screen, in rows of six; the menu's level screen is this one.
+    void escape_level_screen(engine::SceneObject& root) {
+        auto& mover = sliding_panel("EscapeLevelScreen", root, right_of_screen);
+        menu_.LevelScreen = &mover;
+        auto& panel = mover.object();
+        text("EscapeTitle", panel, {0.0f, 190.0f}, "ESCAPE", 34.0f);
+        auto& buttons = panel.add_component<LevelButtonsInitializer>();
+        buttons.isEscapeLevel = true;
+        for (int i = 0; i < escape_levels; ++i) {
+            const glm::vec2 at{-375.0f + 150.0f * static_cast<float>(i % escape_tiles_per_row),
+                               105.0f - 95.0f * static_cast<float>(i / escape_tiles_per_row)};
+            auto& tile =
+                level_tile_at<LevelButtonController>(panel, i + 1, at, escape_tile_size, "EscapeLevel");
+            tile.isEscapeLevel = true;
+            tile.initHandler = &buttons;
+            buttons.levels.emplace_back(&tile);
+        }
     }
 
     void riot_level_screen(engine::SceneObject& root) {
