@@ -124,6 +124,25 @@ private:
     std::FILE* output_ = nullptr;
 };
 
+// Simulated frames of a level while the autopilot plays it, the level being the benchmark's
+// argument.
+void level_frames(benchmark::State& state, Constants::GAME_MODE mode) {
+    bench::LevelPlay play{mode, static_cast<int>(state.range(0)), true};
+    play.until_guards_awake();
+    for (auto _ : state) play.frame();
+}
+
+// One simulated frame of a riot level while the autopilot fights its guards: physics, the
+// guards' decisions and sight rays, navigation, animators and the HUD together.
+void BM_RiotLevelFrame(benchmark::State& state) { level_frames(state, Constants::GAME_MODE::RIOT); }
+BENCHMARK(BM_RiotLevelFrame)->Arg(1)->Arg(10)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// One simulated frame of an escape level: the riot frame's work plus the partners, the fences,
+// the cameras and the puzzle objects of the office prison. The busiest levels: the most guards,
+// both partners, fences and cameras.
+void BM_EscapeLevelFrame(benchmark::State& state) { level_frames(state, Constants::GAME_MODE::ESCAPE); }
+BENCHMARK(BM_EscapeLevelFrame)->Arg(22)->Arg(24)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
 // The autopilot plays the last riot level of the first episode to its end, headless.
 void autopilot_riot_level_10(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,6 +1,9 @@
 #include "menus/ModeSelection.h"
 
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
@@ -12,6 +15,7 @@ namespace hg {
 namespace {
 
 constexpr int last_offered_level = 24;
+constexpr float level_screen_delay = 0.5f;
 constexpr int survival_opens_after = 5;
 
 void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
@@ -36,11 +40,13 @@ void ModeSelection::UpdateScreens() {
     show(episode2Unlocked, true);
 }
 
+// The escape levels' screen comes in as the riot ones do, so a player can pick a level at all.
 void ModeSelection::OnEscapePressed() {
     if (!pass_input_gate()) return;
     Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
     cap_stored_level(&PreferenceManager::getEscapeLevel, &PreferenceManager::setEscapeLevel);
     if (auto* screen = ModeScreen.get()) screen->MoveToPostion(1);
+    if (auto* levels = escape_level_screen()) levels->MoveToPostion(0, false, level_screen_delay);
     show_levels_view();
 }
 
@@ -62,13 +68,23 @@ void ModeSelection::OnSurvivalPressed() {
 
 void ModeSelection::UnlockMode2() {
     const int coins = PreferenceManager::getPlayerCoins();
-    if (coins < episode2_price) return;
+    if (coins < episode2_price) {
+        say(fmt::format("{} COINS NEEDED, YOU HAVE {}: A VIDEO UNDER GET COINS PAYS 2", episode2_price,
+                        coins));
+        return;
+    }
     {
         const auto purchase = PreferenceManager::batch();
         PreferenceManager::setPlayerCoins(coins - episode2_price);
         PreferenceManager::set_unlock_mode2(1);
     }
+    say(" ");
     if (auto* label = coinCurrency.get()) label->text = std::to_string(PreferenceManager::getPlayerCoins());
+    if (auto* dialog = unlock_dialog.get()) dialog->show();
+}
+
+void ModeSelection::say(std::string words) {
+    if (auto* label = notice.get()) label->text = std::move(words);
 }
 
 bool ModeSelection::pass_input_gate() {
@@ -84,8 +100,13 @@ void ModeSelection::open_riot_levels(const engine::Ref<AnimateTweenUsingPosition
     cap_stored_level(&PreferenceManager::getRiotLevel, &PreferenceManager::setRiotLevel);
     Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
     if (auto* modes = ModeScreen.get()) modes->MoveToPostion(1);
-    if (auto* levels = screen.get()) levels->MoveToPostion(0, false, 0.5f);
+    if (auto* levels = screen.get()) levels->MoveToPostion(0, false, level_screen_delay);
     show_levels_view();
+}
+
+AnimateTweenUsingPositionArray* ModeSelection::escape_level_screen() const {
+    auto* controller = menu.get();
+    return controller ? controller->LevelScreen.get() : nullptr;
 }
 
 void ModeSelection::show_levels_view() {

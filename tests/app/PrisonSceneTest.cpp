@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,16 @@ using content::PrisonRoom;
 
 float flat_distance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2{a.x - b.x, a.z - b.z});
+}
+
+// On the floor: how close the walk from `a` to `b` comes to `point`.
+float distance_to_segment(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec2 p{point.x, point.z}, from{a.x, a.z}, to{b.x, b.z};
+    const glm::vec2 run = to - from;
+    const float along = glm::dot(run, run) > 0.0f
+                            ? glm::clamp(glm::dot(p - from, run) / glm::dot(run, run), 0.0f, 1.0f)
+                            : 0.0f;
+    return glm::length(p - (from + along * run));
 }
 
 float path_length(const std::vector<glm::vec3>& corners) {
@@ -106,21 +118,37 @@ TEST_F(PrisonSceneTest, CellsAreClosedOffFromEachOtherSoTheWalkGoesOutThroughThe
     }
 }
 
-TEST_F(PrisonSceneTest, TheOfficeHalvesMeetOnlyAtTheOpeningWhereTheLockedDoorGoes) {
+// The office prison is one way out with side rooms: each part opens into the next only through
+// its gate, so a level door there closes the way.
+TEST_F(PrisonSceneTest, EachPartOfTheOfficeOpensIntoTheNextOnlyThroughItsGate) {
     load(content::office_gameplay_scene);
     const auto& rooms = content::office_prison_rooms();
     struct Case {
-        const char* west;
-        const char* east;
+        const char* from;
+        const char* to;
+        glm::vec3 gate;
     };
-    for (auto [west, east] :
-         {Case{"office A", "computer room"}, {"records", "lobby"}, {"cell 2", "break room"}}) {
-        auto corners = walk(room(rooms, west).spot, room(rooms, east).spot);
-        ASSERT_TRUE(corners) << west;
-        bool through_opening = false;
-        for (const glm::vec3& corner : *corners)
-            through_opening |= flat_distance(corner, glm::vec3{0.0f}) < 1.5f;
-        EXPECT_TRUE(through_opening) << west << " to " << east;
+    const glm::vec3 central{0.0f, 0.0f, 0.0f};
+    const glm::vec3 block_gate{-4.0f, 0.0f, -20.0f};
+    const glm::vec3 lobby_gate{16.0f, 0.0f, 20.0f};
+    const glm::vec3 yard_gap{-8.0f, 0.0f, 27.0f};
+    const glm::vec3 yard_gate{0.0f, 0.0f, 34.0f};
+    for (auto [from, to, gate] : {Case{"office A", "computer room", central},
+                                  {"records", "lobby", central},
+                                  {"cell 2", "break room", central},
+                                  {"cell A1", "cell 1", block_gate},
+                                  {"control room", "office B", block_gate},
+                                  {"records", "south yard", lobby_gate},
+                                  {"computer room", "north yard", lobby_gate},
+                                  {"south yard", "north yard", yard_gap},
+                                  {"lobby", "gatehouse", yard_gap},
+                                  {"north yard", "gatehouse", yard_gate}}) {
+        auto corners = walk(room(rooms, from).spot, room(rooms, to).spot);
+        ASSERT_TRUE(corners) << from;
+        bool through_gate = false;
+        for (std::size_t i = 1; i < corners->size(); ++i)
+            through_gate |= distance_to_segment(gate, (*corners)[i - 1], (*corners)[i]) < 1.0f;
+        EXPECT_TRUE(through_gate) << from << " to " << to;
     }
 }
 
@@ -131,7 +159,7 @@ TEST(ShippedLevels, EveryStandingMarkerIsReachableOnItsScenesMesh) {
         std::vector<std::string> paths;
     };
     std::vector<std::string> riot;
-    for (int level = 1; level <= 10; ++level)
+    for (int level = 1; level <= 20; ++level)
         riot.push_back(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
     const std::vector<Case> cases{{content::riot_gameplay_scene, riot},
                                   {content::office_gameplay_scene,
@@ -183,6 +211,69 @@ TEST(ShippedLevels, RiotLevelsGrowHarderFromTheFirstToTheTenth) {
         if (level == 10) {
             EXPECT_GT(smart, static_cast<int>(def->positions.size()) / 2);
         }
+    }
+}
+
+// Every level of the second episode has more smart guards and gunners than the first episode's
+// hardest, tougher guards and less time than any level of the first; and it grows harder itself.
+TEST(ShippedLevels, TheSecondEpisodeIsHarderThanTheFirst) {
+    engine::Engine engine;
+    const auto load = [&](int level) {
+        auto def =
+            engine.assets().load<LevelSpawnDef>(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
+        EXPECT_TRUE(def) << level;
+        return def.value_or(LevelSpawnDef{});
+    };
+    struct Strength {
+        int smart = 0, gunners = 0;
+        float toughest = 0.0f;
+    };
+    const auto strength = [](const LevelSpawnDef& def) {
+        Strength of;
+        for (const LevelPositionData& guard : def.positions) {
+            of.smart += guard.prefabID >= 5;
+            of.gunners += guard.prefabID == 4 || guard.prefabID == 9;
+            of.toughest = std::max(of.toughest, guard.health);
+        }
+        return of;
+    };
+    int shortest_first = 1000;
+    Strength first_episode;
+    for (int level = 1; level <= 10; ++level) {
+        const LevelSpawnDef def = load(level);
+        shortest_first = std::min(shortest_first, def.levelDuration);
+        const Strength of = strength(def);
+        first_episode = {std::max(first_episode.smart, of.smart), std::max(first_episode.gunners, of.gunners),
+                         std::max(first_episode.toughest, of.toughest)};
+    }
+    std::size_t previous_guards = 0;
+    int previous_duration = shortest_first;
+    for (int level = 11; level <= 20; ++level) {
+        const LevelSpawnDef def = load(level);
+        const Strength of = strength(def);
+        EXPECT_GT(of.smart, first_episode.smart) << level;
+        EXPECT_GE(of.gunners, first_episode.gunners) << level;
+        EXPECT_GT(of.toughest, first_episode.toughest) << level;
+        EXPECT_LT(def.levelDuration, previous_duration) << level;
+        EXPECT_GE(def.positions.size(), previous_guards) << level;
+        previous_duration = def.levelDuration;
+        previous_guards = def.positions.size();
+    }
+}
+
+// Two police men join every riot level half a minute in and count as guards, so a mission text
+// that counts the guards is wrong.
+TEST(ShippedLevels, NoRiotMissionTextCountsTheGuards) {
+    engine::Engine engine;
+    const std::regex counted{R"(\b(\d+|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve)\b)",
+                             std::regex::icase};
+    for (int level = 1; level <= 20; ++level) {
+        auto def =
+            engine.assets().load<LevelSpawnDef>(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
+        ASSERT_TRUE(def) << level;
+        EXPECT_FALSE(def->levelDescription.empty()) << level;
+        EXPECT_FALSE(std::regex_search(def->levelDescription, counted))
+            << level << ": " << def->levelDescription;
     }
 }
 
