@@ -491,12 +491,8 @@ void Engine::mark_to_survive(SceneObject& root) {
     for (SceneObject* node : tree) node->scene_ = survivors_.get();
 }
 
-std::vector<SceneObject*> Engine::live_objects(bool include_inactive) const {
-    std::vector<SceneObject*> live;
-    for (const auto& object : objects_)
-        if (!object->destroyed_ && (include_inactive || object->active_in_hierarchy()))
-            live.push_back(object.get());
-    return live;
+bool Engine::is_live(const SceneObject& object, bool include_inactive) {
+    return !object.destroyed_ && (include_inactive || object.active_in_hierarchy());
 }
 
 std::vector<SceneObject*> Engine::root_objects() const {
@@ -507,21 +503,19 @@ std::vector<SceneObject*> Engine::root_objects() const {
 }
 
 SceneObject* Engine::find(std::string_view name) const {
-    for (SceneObject* object : live_objects(false))
-        if (object->name() == name) return object;
-    return nullptr;
+    return first_live(false, [&](const SceneObject& object) { return object.name() == name; });
 }
 
 SceneObject* Engine::find_with_tag(std::string_view tag) const {
-    for (SceneObject* object : live_objects(false))
-        if (object->compare_tag(tag)) return object;
-    return nullptr;
+    return first_live(false, [&](const SceneObject& object) { return object.compare_tag(tag); });
 }
 
 std::vector<SceneObject*> Engine::find_all_with_tag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (SceneObject* object : live_objects(false))
-        if (object->compare_tag(tag)) found.push_back(object);
+    first_live(false, [&](SceneObject& object) {
+        if (object.compare_tag(tag)) found.push_back(&object);
+        return false;
+    });
     return found;
 }
 

@@ -176,7 +176,10 @@ private:
     void stop(RoutineState& state);
     void deactivate_for_destroy(SceneObject& object);
     void resume(RoutineState& state);
-    std::vector<SceneObject*> live_objects(bool include_inactive) const;
+    static bool is_live(const SceneObject& object, bool include_inactive);
+    // The first live object, in creation order, that `visit` accepts; walks the objects in place.
+    template <class Visit>
+    SceneObject* first_live(bool include_inactive, Visit&& visit) const;
 
     std::unique_ptr<Clock> clock_;
     ManualClock* manual_clock_ = nullptr;
@@ -219,18 +222,27 @@ private:
     bool quit_requested_ = false;
 };
 
+template <class Visit>
+SceneObject* Engine::first_live(bool include_inactive, Visit&& visit) const {
+    for (const auto& object : objects_)
+        if (is_live(*object, include_inactive) && visit(*object)) return object.get();
+    return nullptr;
+}
+
 template <class T>
 T* Engine::find_object_of_type(bool include_inactive) const {
-    for (SceneObject* object : live_objects(include_inactive))
-        if (T* found = object->get_component<T>()) return found;
-    return nullptr;
+    T* found = nullptr;
+    first_live(include_inactive, [&](SceneObject& object) { return (found = object.get_component<T>()); });
+    return found;
 }
 
 template <class T>
 std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
     std::vector<T*> found;
-    for (SceneObject* object : live_objects(include_inactive))
-        for (T* component : object->get_components<T>()) found.push_back(component);
+    first_live(include_inactive, [&](SceneObject& object) {
+        for (T* component : object.get_components<T>()) found.push_back(component);
+        return false;
+    });
     return found;
 }
 
