@@ -26,12 +26,6 @@ constexpr int dodge_draws = 10;
 constexpr int dodge_from = 6;
 const glm::vec4 alarmed_cone{1.0f, 0.0f, 0.0f, 0.4f};
 
-bool belongs_to(const engine::SceneObject& part, const engine::SceneObject& whole) {
-    for (const engine::SceneObject* node = &part; node; node = node->parent())
-        if (node == &whole) return true;
-    return false;
-}
-
 }  // namespace
 
 void AIController::awake() {
@@ -252,7 +246,7 @@ std::optional<engine::RaycastHit> AIController::cast_sight_ray(const glm::vec3& 
     const glm::vec3 from = eye_point()->transform().position();
     for (const engine::RaycastHit& found :
          engine().physics().raycast_all(from, glm::normalize(direction), length, false))
-        if (!belongs_to(found.object(), object())) return found;
+        if (!found.object().is_within(object())) return found;
     return std::nullopt;
 }
 
