@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: hollowgate [--headless] [--data-dir DIR] [--assets-dir DIR] [--seed N] [--seconds S] "
-    "[--screenshot FILE] "
+    "[--screenshot FILE] [--window WxH] "
     "[--stats] [--mode escape|riot|survival --level N] [--autoplay] [--no-adverts] [--dump-settings] "
     "[--check-assets]";
 
@@ -51,6 +51,7 @@ struct Texts {
     std::string mode;
     std::optional<std::string> seconds;
     std::optional<std::string> seed;
+    std::optional<std::string> window;
 };
 
 template <class Number>
@@ -59,6 +60,18 @@ std::optional<Number> whole_text_as(const std::string& text) {
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (failure != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// "WxH", no smaller than the smallest window and no larger than an 8K screen.
+bool window_size_from(const std::string& text, Options& options) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    const auto width = whole_text_as<int>(text.substr(0, cross));
+    const auto height = whole_text_as<int>(text.substr(cross + 1));
+    if (!width || !height || *width < 640 || *height < 360 || *width > 7680 || *height > 4320) return false;
+    options.window_width = *width;
+    options.window_height = *height;
+    return true;
 }
 
 std::optional<double> seconds_from(const std::string& text) {
@@ -75,6 +88,9 @@ void describe(CLI::App& cli, Options& options, Texts& texts) {
         ->check(CLI::ExistingDirectory);
     cli.add_option("--seconds", texts.seconds, "Seconds to run: simulated when headless, real in the window");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the window when the run ends")
+        ->excludes(headless);
+    cli.add_option("--window", texts.window,
+                   "The window's size as it opens, e.g. 1680x720 (640x360 at least)")
         ->excludes(headless);
     cli.add_flag("--stats", options.stats, "Show frame, simulation and draw times (F3 in the window)");
     // Engine test scenes are for checking the front end, not for players.
@@ -112,6 +128,9 @@ ParsedCommandLine parse_command_line(int argc, const char* const* argv, std::ost
     if (texts.seed && !(options.seed = whole_text_as<std::uint64_t>(*texts.seed)))
         return bad_command_line(err, "--seed " + *texts.seed + ": a seed is a whole number from 0 to " +
                                          std::to_string(std::numeric_limits<std::uint64_t>::max()));
+    if (texts.window && !window_size_from(*texts.window, options))
+        return bad_command_line(
+            err, "--window " + *texts.window + ": a size is WxH in pixels, from 640x360 to 7680x4320");
     if (!texts.mode.empty()) options.mode = mode_names.at(texts.mode);
     if (options.mode && (options.level < 1 || options.level > last_level(*options.mode)))
         return bad_command_line(

@@ -22,6 +22,9 @@ struct Options {
     bool check_assets = false;
     // The window writes a PNG of its last frame here when the run ends.
     std::filesystem::path screenshot;
+    // The window's size as it opens, in pixels.
+    int window_width = 1280;
+    int window_height = 720;
     // The frame-time overlay starts shown (F3 toggles it).
     bool stats = false;
     // Set: the run starts straight in this mode's level `level`, past the menus.

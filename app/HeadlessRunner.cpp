@@ -163,7 +163,8 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     reset_shared_state();
     const std::string pace = runs_in_real_time(options) ? std::string{" "} + real_time_note : "";
     if (!options.headless) {
-        if (auto window = desktop::Window::open(failure)) return run_windowed(*window, options, err);
+        if (auto window = desktop::Window::open(failure, options.window_width, options.window_height))
+            return run_windowed(*window, options, err);
         if (!options.screenshot.empty()) {
             err << "hollowgate: no display (" << failure << "), so no screenshot\n";
             return 1;

@@ -23,6 +23,14 @@ void LevelSpawnDef::WallText::read_fields(engine::AssetReader& reader) {
     reader.read("font_size", font_size);
 }
 
+void LevelSpawnDef::LaserFence::read_fields(engine::AssetReader& reader) {
+    marker.read_fields(reader);
+    reader.read("onTime", onTime);
+    reader.read("offTime", offTime);
+    reader.read("x_scale", x_scale);
+    reader.read("z_scale", z_scale);
+}
+
 void LevelSpawnDef::HintSpot::read_fields(engine::AssetReader& reader) {
     marker.read_fields(reader);
     reader.read("desc", desc);

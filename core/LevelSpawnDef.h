@@ -8,7 +8,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/Constants.h"
-#include "core/DoneLaserBlinking.h"
 #include "core/LevelPositionData.h"
 #include "core/Marker.h"
 
@@ -26,6 +25,18 @@ struct LevelSpawnDef {
         Marker marker;
         std::string text;
         float font_size = 1.0f;
+
+        void read_fields(engine::AssetReader& reader);
+    };
+
+    // A laser fence: its pose, the seconds its beam stays lit and dark, and the x and z scale of
+    // the fence placed there. The fence's blinking takes the timings when the spawner places it.
+    struct LaserFence {
+        Marker marker;
+        float onTime = 2.0f;
+        float offTime = 2.0f;
+        float x_scale = 1.0f;
+        float z_scale = 1.0f;
 
         void read_fields(engine::AssetReader& reader);
     };
@@ -71,7 +82,7 @@ struct LevelSpawnDef {
     bool CCTVFirstLevel = false;
     bool FirstLaserLevel = false;
     Constants::CAMERA_ANGLE CameraAngle = Constants::CAMERA_ANGLE::DEFAULT;
-    std::vector<DoneLaserBlinking> LaserFencePos;
+    std::vector<LaserFence> LaserFencePos;
     std::vector<HintSpot> PopUpDes;
     std::optional<Marker> CardPosition;
     std::vector<Marker> LockedDoors;

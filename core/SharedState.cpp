@@ -14,6 +14,8 @@ void reset_level_flags() {
     auto& flags = shared_state.constants;
     flags.ColorChangedVariable = defaults.ColorChangedVariable;
     flags.InDoorCollider = defaults.InDoorCollider;
+    // A door unlocked in the last level must not swing this level's door open.
+    flags.isDoorOpen = defaults.isDoorOpen;
     flags.NoOfTimeBombs = defaults.NoOfTimeBombs;
     flags.NoOfGasCylinders = defaults.NoOfGasCylinders;
     flags.CardEquiped = defaults.CardEquiped;

@@ -15,6 +15,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/VisionCone.h"
+#include "engine/render/VisionFan.h"
 #include "player/FireController.h"
 
 namespace hg {
@@ -242,12 +243,8 @@ void AIController::cast_forward_ray() {
 
 // The guard's own body and volumes never block its sight, nor do trigger volumes.
 std::optional<engine::RaycastHit> AIController::cast_sight_ray(const glm::vec3& direction, float length) {
-    if (glm::length(direction) <= 0.0f) return std::nullopt;
-    const glm::vec3 from = eye_point()->transform().position();
-    for (const engine::RaycastHit& found :
-         engine().physics().raycast_all(from, glm::normalize(direction), length, false))
-        if (!found.object().is_within(object())) return found;
-    return std::nullopt;
+    return engine::sight_ray(engine().physics(), eye_point()->transform().position(), direction, length,
+                             object());
 }
 
 void AIController::set_cone_length(float hit_distance) {

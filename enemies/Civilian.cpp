@@ -52,8 +52,9 @@ void Civilian::update() {
     show_health();
 }
 
+// Once sent to safety she walks there, on a key level too.
 bool Civilian::is_following() const {
-    return (isEscapeLevel && killed && !isKeyLevel) || ismovingPartnerLevel;
+    return (isEscapeLevel && killed && !isKeyLevel) || ismovingPartnerLevel || (checkPointReached && killed);
 }
 
 void Civilian::follow_target() {

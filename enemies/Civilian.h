@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SceneObject.h"
+#include "player/EscapePartner.h"
 
 namespace hg::engine {
 class Animator;
@@ -15,7 +16,7 @@ class LevelHud;
 
 // The inmate's partner on escape levels: follows her target, takes hits, and wins the level
 // by walking to safety.
-class Civilian : public engine::Component {
+class Civilian : public EscapePartner {
 public:
     static constexpr float tough_total_health = 10.0f;
     static constexpr float tough_health = 20.0f;
@@ -34,10 +35,9 @@ public:
     float totalHealth = 6.0f;
     float health = 6.0f;
     engine::Ref<engine::SceneObject> healthBar;
-    bool ismovingPartnerLevel = false;
     float damping = 2.0f;
 
-    void reachSafeArea();
+    void reachSafeArea() override;
 
     void awake() override;
     void start() override;

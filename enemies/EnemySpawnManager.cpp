@@ -17,8 +17,11 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Text3D.h"
 #include "player/CameraFollow.h"
+#include "player/DoneLaserBlinking.h"
+#include "player/GuidingArrow.h"
 #include "player/HealthController.h"
 #include "player/LevelHud.h"
+#include "player/NewGuidingArrow.h"
 #include "player/WeaponCollisionCheck.h"
 
 namespace hg {
@@ -106,6 +109,17 @@ void EnemySpawnManager::EnableEnemies() {
 }
 
 void EnemySpawnManager::OnReviveYesPressed() { schedule("ReviveYes", revive_restart_delay); }
+
+// Every guard of the level, the ones it made and any the scene brought along.
+void EnemySpawnManager::set_run_threshold(float runThreshold) {
+    for (auto* guard : engine().find_all_with_tag(Constants::BRASK_TAG_ENEMY))
+        if (auto* ai = guard->get_component<AIController>()) ai->runThreshold = runThreshold;
+}
+
+void EnemySpawnManager::chase_inmate() {
+    for (auto* guard : engine().find_all_with_tag(Constants::BRASK_TAG_ENEMY))
+        if (auto* ai = guard->get_component<AIController>()) ai->isNeedToChase = true;
+}
 
 bool EnemySpawnManager::load_definition(Constants::GAME_MODE mode) {
     const std::string path = LevelSpawnDef::path_for(mode, Constants::Selected_Level);
@@ -303,6 +317,7 @@ void EnemySpawnManager::SetPositions() {
     place_computer_room();
     place_objective_chain();
     place_escape_point();
+    choose_guide();
 }
 
 void EnemySpawnManager::place_wall_texts() {
@@ -355,28 +370,26 @@ void EnemySpawnManager::place_laser_card_and_fences() {
             card->transform().set_position(def->CardPosition->position);
         }
     }
-    laser_fence_timings.clear();
     serve_pool("LaserFence", LaserFence, def->LaserFencePos,
-               [this](const engine::Ref<engine::SceneObject>& slot, const DoneLaserBlinking& entry) {
-                   laser_fence_timings.push_back(fence_timing(entry));
-                   auto* fence = slot.get();
-                   if (!fence) return;
-                   fence->set_active(true);
-                   entry.marker.place(*fence);
-                   glm::vec3& scale = fence->transform().local_scale;
-                   scale = {entry.x_scale, scale.y, entry.z_scale};
+               [this](const engine::Ref<engine::SceneObject>& slot, const LevelSpawnDef::LaserFence& entry) {
+                   if (auto* fence = slot.get()) fit_fence(*fence, entry);
                });
-    if (!laser_fence_timings.empty()) engine::log::info("laser fence blinking is not built yet");
 }
 
 // The level-3 failure rehearsal makes every fence blink fast, whatever the level says.
-DoneLaserBlinking EnemySpawnManager::fence_timing(const DoneLaserBlinking& entry) const {
-    DoneLaserBlinking timing = entry;
-    if (PreferenceManager::force_fail() == 1 && Constants::Selected_Level == force_fail_level) {
-        timing.offTime = force_fail_off_time;
-        timing.onTime = force_fail_on_time;
+void EnemySpawnManager::fit_fence(engine::SceneObject& fence, const LevelSpawnDef::LaserFence& entry) const {
+    if (auto* beam = fence.get_component<DoneLaserBlinking>()) {
+        const bool forced =
+            PreferenceManager::force_fail() == 1 && Constants::Selected_Level == force_fail_level;
+        beam->onTime = forced ? force_fail_on_time : entry.onTime;
+        beam->offTime = forced ? force_fail_off_time : entry.offTime;
+    } else {
+        engine::log::warn("the laser fence {} cannot blink", fence.name());
     }
-    return timing;
+    fence.set_active(true);
+    entry.marker.place(fence);
+    glm::vec3& scale = fence.transform().local_scale;
+    scale = {entry.x_scale, scale.y, entry.z_scale};
 }
 
 void EnemySpawnManager::place_player() {
@@ -413,9 +426,12 @@ void EnemySpawnManager::place_computer_room() {
         room->set_active(true);
         room->transform().set_position(def->ComputerRoomPos.position);
     }
-    if (def->lockedDoor) activate_at(LockedDoor, *def->lockedDoor);
+    if (!def->lockedDoor) return;
+    activate_at(LockedDoor, *def->lockedDoor);
+    if (auto* arrow = guide<GuidingArrow>()) arrow->LockedDoorPosition = LockedDoor;
 }
 
+// The objective pick-up lies on the first objective point; the arrow leads to the door it opens.
 void EnemySpawnManager::place_objective_chain() {
     if (!def->initaL_check_point) {
         set_shown(inital_checkPoint, false);
@@ -425,28 +441,41 @@ void EnemySpawnManager::place_objective_chain() {
     if (auto* point = inital_checkPoint.get()) def->initaL_check_pos.place(*point);
     Constants::initalReached = false;
     if (def->thirdCheckPoint) Constants::DoorOpened = false;
+    const engine::Ref<engine::SceneObject>* pickup = nullptr;
     const engine::Ref<engine::SceneObject>* door = nullptr;
     if (def->isGrenadeLevel) {
-        set_shown(Grenade, true);
+        pickup = &Grenade;
         Constants::isGernadeLevel = true;
         door = &BlockedDoor;
     } else if (def->isGasCylinderLevel) {
-        set_shown(GasCylinder, true);
+        pickup = &GasCylinder;
         Constants::isGasCylinderLevel = true;
         door = &BlockedDoor;
     } else if (def->WeaponLevel) {
-        set_shown(WeaponBat, true);
+        pickup = &WeaponBat;
         Constants::WeaponEquippedLevel = true;
     } else if (def->CCTVFirstLevel) {
         Constants::CCTVFirstLevel = true;
     } else if (def->FirstLaserLevel) {
         Constants::FirstLaserLevel = true;
     } else {
-        set_shown(Key, true);
+        pickup = &Key;
         door = &LockedDoor;
     }
-    if (door && def->lockedDoor) activate_at(*door, *def->lockedDoor);
+    if (pickup) activate_at(*pickup, def->initaL_check_pos);
+    if (door && def->lockedDoor) {
+        activate_at(*door, *def->lockedDoor);
+        if (auto* arrow = guide<GuidingArrow>()) arrow->LockedDoorPosition = *door;
+    }
     if (auto* partner = civilian_of(wife)) partner->isKeyLevel = true;
+}
+
+// A level with hints on a trail is led from hint to hint; any other along its chain of goals.
+void EnemySpawnManager::choose_guide() {
+    auto* by_hints = guide<NewGuidingArrow>();
+    const bool trail = by_hints && by_hints->HintsPos && !def->PopUpDes.empty();
+    if (by_hints) by_hints->set_enabled(trail);
+    if (auto* by_goals = guide<GuidingArrow>()) by_goals->set_enabled(!trail);
 }
 
 void EnemySpawnManager::place_escape_point() {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/LevelSpawnDef.h"
-#include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
+#include "player/LevelGuards.h"
 
 namespace hg::engine {
 class Text3D;
@@ -20,8 +20,9 @@ namespace hg {
 struct HintDesc;
 class LevelHud;
 
-// Fills the gameplay scene from its level definition and runs the survival waves.
-class EnemySpawnManager : public engine::Component {
+// Fills the gameplay scene from its level definition and runs the survival waves. It also
+// stirs the level's guards for the escape objects.
+class EnemySpawnManager : public LevelGuards {
 public:
     static constexpr double wave_interval = 2.0;
     static constexpr double revive_restart_delay = 10.0;
@@ -62,13 +63,13 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> Level1GuardDoors;
     std::vector<engine::Ref<engine::Text3D>> TextMeshOnWall;
     const engine::Template* RevivePos = nullptr;
-    // The beam timings each placed fence is to blink with, entry i for LaserFence[i].
-    std::vector<DoneLaserBlinking> laser_fence_timings;
 
     void EnableEnemies();
     void SetPositions();
     engine::Routine SurvivalSpawning();
     void OnReviveYesPressed();
+    void set_run_threshold(float runThreshold) override;
+    void chase_inmate() override;
 
     void awake() override;
     void start() override;
@@ -100,7 +101,13 @@ private:
     void place_computer_room();
     void place_objective_chain();
     void place_escape_point();
-    DoneLaserBlinking fence_timing(const DoneLaserBlinking& entry) const;
+    void choose_guide();
+    template <class Arrow>
+    Arrow* guide() const {
+        auto* arrow = guidingArrow.get();
+        return arrow ? arrow->get_component<Arrow>() : nullptr;
+    }
+    void fit_fence(engine::SceneObject& fence, const LevelSpawnDef::LaserFence& entry) const;
 };
 
 }  // namespace hg

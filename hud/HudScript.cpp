@@ -1,6 +1,7 @@
 #include "hud/HudScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ScreenEdges.h"
 #include "engine/render/VisionCone.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Stick.h"
@@ -32,6 +34,7 @@
 #include "hud/SavePosition.h"
 #include "menus/EnergyManagerNew.h"
 #include "player/Bonus.h"
+#include "player/CameraShake.h"
 #include "player/Controller3DExample.h"
 #include "player/HealthController.h"
 #include "services/QelPlumoHandler.h"
@@ -60,6 +63,15 @@ constexpr double heal_delay = 0.5;
 constexpr double leave_wait = 1.0;
 constexpr double gameplay_load_wait = 0.01;
 constexpr int tick_from_seconds = 20;
+// The inmate's hurt: how far the health bar swings (canvas units), how red the edges get, how
+// hard the camera shakes (metres), and for how long each.
+constexpr float hurt_bar_shake = 9.0f;
+constexpr float hurt_bar_shake_seconds = 0.35f;
+constexpr float hurt_bar_shake_rate = 70.0f;
+constexpr float hurt_edge_strength = 0.45f;
+constexpr float hurt_edge_seconds = 0.6f;
+constexpr float hurt_camera_shake = 0.15f;
+constexpr float hurt_camera_shake_seconds = 0.3f;
 constexpr int last_riot_revive_level = 10;
 constexpr int last_level = 20;
 constexpr int last_episode1_level = 10;
@@ -260,9 +272,51 @@ void HudScript::onTimePicked(int val) {
 
 void HudScript::onPlayerHit(float health, float MaxHealth) {
     if (MaxHealth > 0.0f) set_fill(healthBar, health / MaxHealth);
+    show_hurt();
     if (health > 0.0f || Constants::IsRevived) return;
     gameOver();
     if (Constants::SelectedGameMode == Mode::SURVIVAL) update_survival_best_run();
+}
+
+// Every hit shows at once, in real time so a hit that pauses the game still settles: the health
+// bar shakes, the view's edges redden and the camera shakes.
+void HudScript::show_hurt() {
+    stop_routine(health_bar_shake_);
+    health_bar_shake_ = start_routine(shake_health_bar());
+    redden_edges();
+    engine::SceneObject* rig = engine().find_with_tag(Constants::TAGS::T_CAMERA_HOLDER);
+    if (auto* shake = rig ? rig->get_component<CameraShake>() : nullptr)
+        shake->shake(hurt_camera_shake, hurt_camera_shake_seconds);
+}
+
+void HudScript::redden_edges() {
+    engine::ScreenEdges* edges = hurtEdges.get();
+    if (!edges) return;
+    engine::Ref<engine::ScreenEdges> shown{edges};
+    engine().tweens().cancel(edges->object());
+    engine()
+        .tweens()
+        .value(edges->object(), hurt_edge_strength, 0.0f, hurt_edge_seconds,
+               [shown](float strength) {
+                   if (auto* glow = shown.get()) glow->color.a = strength;
+               })
+        .ease(engine::Ease::InQuad)
+        .use_real_time();
+}
+
+engine::Routine HudScript::shake_health_bar() {
+    engine::SceneObject* bar = HealthBar.get();
+    if (!bar) co_return;
+    if (!health_bar_rest_) health_bar_rest_ = bar->transform().local_position;
+    const glm::vec3 rest = *health_bar_rest_;
+    for (float left = hurt_bar_shake_seconds; left > 0.0f; left -= engine().time().unscaled_delta()) {
+        const float swing = hurt_bar_shake * left / hurt_bar_shake_seconds;
+        const auto t = static_cast<float>(engine().time().real_time());
+        bar->transform().local_position =
+            rest + glm::vec3{swing * std::sin(t * hurt_bar_shake_rate), 0.0f, 0.0f};
+        co_await engine::next_frame();
+    }
+    bar->transform().local_position = rest;
 }
 
 void HudScript::update_survival_best_run() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "core/SharedState.h"
 #include "engine/SceneObject.h"
@@ -11,6 +14,7 @@ namespace hg::engine {
 class Animator;
 class AudioSource;
 class Image;
+class ScreenEdges;
 class Stick;
 class Text;
 }  // namespace hg::engine
@@ -45,6 +49,8 @@ public:
     engine::Ref<engine::SceneObject> KickButton, SpecailSneakButton;
     engine::Ref<engine::SceneObject> SuperMove;
     engine::Ref<engine::Image> healthBar;
+    // Reddens while the inmate is hurt.
+    engine::Ref<engine::ScreenEdges> hurtEdges;
     engine::Ref<engine::SceneObject> timepanel;
     engine::Ref<engine::SceneObject> player;
     engine::Ref<engine::Animator> playerAnim;
@@ -137,6 +143,9 @@ private:
     void request_interstitial();
     void start_video(bool second_handler);
     void update_survival_best_run();
+    void show_hurt();
+    void redden_edges();
+    engine::Routine shake_health_bar();
     void set_music_volume(float volume);
     void end_level_effects(engine::AudioSource* jingle);
     void stop_guards_for_lost_level();
@@ -165,6 +174,9 @@ private:
     engine::Routine load_gameplay_scene();
 
     engine::RoutineHandle countdown_;
+    engine::RoutineHandle health_bar_shake_;
+    // Where the health bar rests between shakes.
+    std::optional<glm::vec3> health_bar_rest_;
     bool timer_bar_running_ = false;
     bool fire_buttons_hidden_by_pause_ = false;
     // The experience level the won level reached, paid already, for the result to show; 0: none.

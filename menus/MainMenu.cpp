@@ -15,6 +15,7 @@
 #include "menus/LevelButtonsInitializer.h"
 #include "menus/OfferPanel.h"
 #include "player/Controller3DExample1.h"
+#include "player/EnterExitDoor.h"
 #include "services/LeaderboardView.h"
 #include "services/PlayServicesManager.h"
 #include "services/QelPlumoHandler.h"
@@ -373,9 +374,10 @@ MainMenu::Panel MainMenu::screen_left_for_level() const {
 void MainMenu::start_level_load() { start_routine(level_load()); }
 
 engine::Routine MainMenu::level_load() {
-    engine::log::info("the preview character's walking door is not built yet");
     if (auto* preview = player ? player->get_component<Controller3DExample1>() : nullptr)
         preview->togglePosition();
+    if (auto* walker = player ? player->get_component<EnterExitDoor>() : nullptr)
+        walker->overrideMovement = false;
     set_active(fadeEffect, true);
     co_await engine::wait_seconds(door_walk_seconds);
     Constants::isDoorOpen = false;
@@ -441,7 +443,7 @@ void MainMenu::show_energy_countdown() {
     }
     const std::string countdown = countdown_text(meter.TimeSpanToMaxEnergy());
     set_text(energyTime, "YOUR ENERGY WILL BE AUTOMATICALLY FILLED IN " + countdown);
-    set_text(energyTimeTopBar, countdown);
+    set_text(energyTimeTopBar, "FULL IN " + countdown);
 }
 
 void MainMenu::show_refill_price() {

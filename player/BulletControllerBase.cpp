@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "player/BlowFeedback.h"
 #include "player/HealthController.h"
 
 namespace hg {
@@ -40,6 +41,7 @@ void BulletControllerBase::hit_target(engine::SceneObject& target) const {
     auto* health = target.get_component<HealthController>();
     if (!health) return;
     health->getHitWithDamage(rules_.fixed_damage.value_or(damage), bullet_death_type);
+    show_landed_blow(target, transform().position());
     if (auto* anim = target.get_component<engine::Animator>()) anim->set_trigger("hitReaction");
 }
 

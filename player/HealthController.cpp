@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/VisionCone.h"
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
 #include "player/GuardState.h"
@@ -76,6 +77,7 @@ void HealthController::show_health_on_bar() {
     if (!bar) return;
     if (health <= 0.0f) {
         bar->transform().local_scale = glm::vec3{0.0f};
+        if (auto* frame = healthBarFrame.get()) frame->set_active(false);
     } else if (totalHealth > 0.0f) {
         bar->transform().local_scale.x = health / totalHealth;
     }
@@ -132,6 +134,8 @@ void HealthController::take_down() {
 }
 
 void HealthController::raise_death() {
+    // The dead see nothing.
+    for (auto* cone : object().get_components_in_children<engine::VisionCone>(true)) cone->set_enabled(false);
     if (auto* receiver = object().get_component<AttackAnimationEventReciever>())
         receiver->disableWeaponObject();
     if (Constants::SelectedGameMode == Constants::GAME_MODE::RIOT &&

@@ -41,6 +41,8 @@ public:
     float totalHealth = 100.0f;
     bool canGiveBonus = false;
     engine::Ref<engine::SceneObject> healthBar;
+    // What carries the bar (its backing plate): hidden with the bar when the character dies.
+    engine::Ref<engine::SceneObject> healthBarFrame;
     std::int32_t DeathType = 0;
     ObjectType characterType = ObjectType::ENEMY;
     DeathEvent onDeath;

@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "player/HealthController.h"
 
 namespace hg {
@@ -48,7 +50,16 @@ void Radar::on_gui() {
     draw_player(gui);
 }
 
-glm::vec2 Radar::centre() const { return {area.x + area.width / 2.0f, area.y + area.height / 2.0f}; }
+// A window wider or taller than the reference canvas moves the radar with the safe area's corner.
+engine::GuiRect Radar::placed_area() const {
+    const glm::vec2 grown = (engine().ui().view().safe_extent() - engine::Canvas::reference_size) * 0.5f;
+    return {area.x + grown.x, area.y - grown.y, area.width, area.height};
+}
+
+glm::vec2 Radar::centre() const {
+    const engine::GuiRect placed = placed_area();
+    return {placed.x + placed.width / 2.0f, placed.y + placed.height / 2.0f};
+}
 
 std::pair<glm::vec3, glm::vec3> Radar::view_axes() const {
     if (const engine::Camera* camera = engine::scene_camera(engine())) {
@@ -70,14 +81,15 @@ glm::vec2 Radar::blip_position(const glm::vec3& world_point) const {
 }
 
 void Radar::draw_frame(engine::Gui& gui) const {
-    gui.fill_rect(area, panel_color);
+    const engine::GuiRect shown = placed_area();
+    gui.fill_rect(shown, panel_color);
     const glm::vec2 middle = centre();
-    gui.fill_rect({area.x, middle.y - 0.5f, area.width, 1.0f}, grid_color);
-    gui.fill_rect({middle.x - 0.5f, area.y, 1.0f, area.height}, grid_color);
-    gui.fill_rect({area.x, area.y, area.width, rim}, rim_color);
-    gui.fill_rect({area.x, area.y + area.height - rim, area.width, rim}, rim_color);
-    gui.fill_rect({area.x, area.y, rim, area.height}, rim_color);
-    gui.fill_rect({area.x + area.width - rim, area.y, rim, area.height}, rim_color);
+    gui.fill_rect({shown.x, middle.y - 0.5f, shown.width, 1.0f}, grid_color);
+    gui.fill_rect({middle.x - 0.5f, shown.y, 1.0f, shown.height}, grid_color);
+    gui.fill_rect({shown.x, shown.y, shown.width, rim}, rim_color);
+    gui.fill_rect({shown.x, shown.y + shown.height - rim, shown.width, rim}, rim_color);
+    gui.fill_rect({shown.x, shown.y, rim, shown.height}, rim_color);
+    gui.fill_rect({shown.x + shown.width - rim, shown.y, rim, shown.height}, rim_color);
 }
 
 void Radar::draw_player(engine::Gui& gui) const {

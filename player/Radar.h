@@ -14,12 +14,15 @@ namespace hg {
 class Radar : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> player;
-    // Canvas pixels from the top left, y down.
+    // Canvas pixels from the top left, y down, as on the reference canvas; on a wider or taller
+    // window it keeps its distance to the safe area's top right corner.
     engine::GuiRect area{1120.0f, 90.0f, 140.0f, 140.0f};
     // Metres from the middle to the edge.
     float range = 20.0f;
 
     void on_gui() override;
+    // Where the radar shows in the window as it is now.
+    engine::GuiRect placed_area() const;
 
     // Where a world point shows inside `area`, seen from the player with the camera's heading up.
     glm::vec2 blip_position(const glm::vec3& world_point) const;

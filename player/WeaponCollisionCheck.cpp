@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "player/BlowFeedback.h"
 #include "player/HealthController.h"
 
 namespace hg {
@@ -55,14 +56,19 @@ void WeaponCollisionCheck::hit(engine::SceneObject& touched, const glm::vec3& po
     if (!health) return;
     if (isPlayer) {
         spill_blood(point);
-        health->getHitWithDamage(melee_damage, melee_death_type);
     } else if (touched.compare_tag(Constants::BRASK_TAG_PLAYER)) {
         if (!enemyAttack) return;
         spill_blood(point);
-        health->getHitWithDamage(melee_damage, melee_death_type);
-    } else if (isDownAnnim) {
-        health->getHitWithDamage(melee_damage, melee_death_type);
+    } else if (!isDownAnnim) {
+        return;
     }
+    health->getHitWithDamage(melee_damage, melee_death_type);
+    show_landed_blow(touched, wielder_position());
+}
+
+glm::vec3 WeaponCollisionCheck::wielder_position() const {
+    const engine::Collider* wielder = self.get();
+    return wielder ? wielder->transform().position() : object().root().transform().position();
 }
 
 void WeaponCollisionCheck::spill_blood(const glm::vec3& point) {

@@ -44,6 +44,7 @@ private:
     void touch(engine::SceneObject& touched, const glm::vec3& point);
     void hit(engine::SceneObject& touched, const glm::vec3& point);
     void spill_blood(const glm::vec3& point);
+    glm::vec3 wielder_position() const;
     void remind_bystander(engine::SceneObject& touched);
     void ChangeState();
 };

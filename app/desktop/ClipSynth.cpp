@@ -41,6 +41,10 @@ float default_length(ClipKind kind) {
             return 0.35f;
         case ClipKind::Whoosh:
             return 0.4f;
+        case ClipKind::Step:
+            return 0.09f;
+        case ClipKind::Voice:
+            return 0.3f;
         case ClipKind::Music:
             return 8.0f;
         case ClipKind::Chime:
@@ -57,8 +61,22 @@ float sample(ClipKind kind, float t, float length, Noise& noise) {
             return (std::sin(two_pi * 2600.0f * t) * 0.5f + noise.next() * 0.2f) * std::exp(-t * 70.0f);
         case ClipKind::Thud: {
             const float pitch = 55.0f + 90.0f * std::exp(-t * 18.0f);
-            return (std::sin(two_pi * pitch * t) * 0.9f + noise.next() * 0.25f * std::exp(-t * 40.0f)) *
+            return (std::sin(two_pi * pitch * t) * 0.6f + noise.next() * 0.2f * std::exp(-t * 40.0f)) *
                    std::exp(-t * 9.0f);
+        }
+        case ClipKind::Step:
+            return noise.next() * std::exp(-t * 60.0f) * 0.18f +
+                   std::sin(two_pi * 90.0f * t) * std::exp(-t * 50.0f) * 0.12f;
+        case ClipKind::Voice: {
+            // A buzz of a falling pitch through its first harmonics, as a throat gives it.
+            const float share = t / length;
+            const float pitch = 170.0f - 60.0f * share;
+            float buzz = 0.0f;
+            for (int harmonic = 1; harmonic <= 6; ++harmonic)
+                buzz += std::sin(two_pi * pitch * static_cast<float>(harmonic) * t) /
+                        static_cast<float>(harmonic);
+            const float swell = std::min(1.0f, t / 0.02f) * (1.0f - share);
+            return buzz * swell * 0.22f;
         }
         case ClipKind::Whoosh: {
             const float share = t / length;
@@ -93,6 +111,8 @@ ClipKind clip_kind(std::string_view clip_name) {
     };
     if (has({"music", "bgm", "loop", "theme"})) return ClipKind::Music;
     if (has({"tick", "clock", "timer"})) return ClipKind::Tick;
+    if (has({"footstep", "step"})) return ClipKind::Step;
+    if (has({"voice", "attack", "death", "grunt"})) return ClipKind::Voice;
     if (has({"click", "button", "press", "tap"})) return ClipKind::Click;
     if (has({"whoosh", "swing", "swoosh", "kick", "throw"})) return ClipKind::Whoosh;
     if (has({"hit", "punch", "fall", "thud", "stab", "neck", "bang", "explo", "door", "shot", "fire"}))

@@ -7,8 +7,9 @@ namespace hg::app::desktop {
 
 // The sounds of the game are made here at start rather than shipped: each clip gets a short
 // sound of the kind its name suggests (a click for buttons, a tick for timers, thuds for hits and
-// falls, a whoosh for swings, a gentle loop for music, a chime for the rest).
-enum class ClipKind { Click, Tick, Thud, Whoosh, Music, Chime };
+// falls, a whoosh for swings, a soft tap for footsteps, a grunt for voices, attacks and deaths, a
+// gentle loop for music, a chime for the rest).
+enum class ClipKind { Click, Tick, Thud, Whoosh, Step, Voice, Music, Chime };
 
 ClipKind clip_kind(std::string_view clip_name);
 

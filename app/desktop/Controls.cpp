@@ -6,22 +6,59 @@ namespace {
 
 using engine::Key;
 
-const std::vector<HudControl> controls = {
-    {"punch", "Space", {SDL_SCANCODE_SPACE}, SDL_CONTROLLER_BUTTON_A, "A", {"PunchButton"}},
-    {"kick", "F", {SDL_SCANCODE_F}, SDL_CONTROLLER_BUTTON_B, "B", {"KickButton"}},
-    {"block", "V", {SDL_SCANCODE_V}, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LB", {"BlockButton"}},
-    {"sneak / stand", "C", {SDL_SCANCODE_C}, SDL_CONTROLLER_BUTTON_X, "X", {"StandButton", "SneakButton"}},
-    {"super move", "Q", {SDL_SCANCODE_Q}, SDL_CONTROLLER_BUTTON_Y, "Y", {"SuperMoveButton"}},
-    // One key for the attack the stance offers; with the purchase dialog up it answers it.
-    {"take down / sneak attack / knife",
-     "E",
-     {SDL_SCANCODE_E},
-     SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-     "RB",
-     {"BuySneakButton", "PurchaseFailedContinueButton", "SpecialSneakButton", "SneakAttackButton",
-      "KnifeButton"}},
-    {"pause", "P", {SDL_SCANCODE_P}, SDL_CONTROLLER_BUTTON_START, "Start", {"PauseButton"}},
-};
+constexpr auto no_pad_button = SDL_CONTROLLER_BUTTON_INVALID;
+
+// The keypad's digits type themselves; they share one line of help.
+void add_keypad_digits(std::vector<HudControl>& controls) {
+    static const std::string_view names[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    for (int digit = 0; digit <= 9; ++digit) {
+        const auto scancode =
+            digit == 0 ? SDL_SCANCODE_0 : static_cast<SDL_Scancode>(SDL_SCANCODE_1 + digit - 1);
+        controls.push_back({"", "", {scancode}, no_pad_button, "", {names[digit]}});
+    }
+}
+
+std::vector<HudControl> make_controls() {
+    std::vector<HudControl> controls = {
+        // While a message or the keypad waits for its OK, the punch key gives it.
+        {"punch / OK",
+         "Space",
+         {SDL_SCANCODE_SPACE},
+         SDL_CONTROLLER_BUTTON_A,
+         "A",
+         {"EquipOkButton", "KeypadOk", "PunchButton"}},
+        {"OK", "Return", {SDL_SCANCODE_RETURN}, no_pad_button, "", {"EquipOkButton", "KeypadOk"}},
+        {"use the key / bomb / gas",
+         "R",
+         {SDL_SCANCODE_R},
+         SDL_CONTROLLER_BUTTON_DPAD_UP,
+         "D-pad up",
+         {"KeyButton", "TimeBombButton", "GasButton"}},
+        {"keypad: rub out", "Backspace", {SDL_SCANCODE_BACKSPACE}, no_pad_button, "", {"KeypadBack"}},
+        {"kick", "F", {SDL_SCANCODE_F}, SDL_CONTROLLER_BUTTON_B, "B", {"KickButton"}},
+        {"block", "V", {SDL_SCANCODE_V}, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LB", {"BlockButton"}},
+        {"sneak / stand",
+         "C",
+         {SDL_SCANCODE_C},
+         SDL_CONTROLLER_BUTTON_X,
+         "X",
+         {"StandButton", "SneakButton"}},
+        {"super move", "Q", {SDL_SCANCODE_Q}, SDL_CONTROLLER_BUTTON_Y, "Y", {"SuperMoveButton"}},
+        // One key for the attack the stance offers; with the purchase dialog up it answers it.
+        {"take down / sneak attack / knife",
+         "E",
+         {SDL_SCANCODE_E},
+         SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+         "RB",
+         {"BuySneakButton", "PurchaseFailedContinueButton", "SpecialSneakButton", "SneakAttackButton",
+          "KnifeButton"}},
+        {"pause", "P", {SDL_SCANCODE_P}, SDL_CONTROLLER_BUTTON_START, "Start", {"PauseButton"}},
+    };
+    add_keypad_digits(controls);
+    return controls;
+}
+
+const std::vector<HudControl> controls = make_controls();
 
 }  // namespace
 
@@ -74,7 +111,8 @@ std::vector<HelpLine> help_lines() {
         {"I J K L / hold right mouse", "right stick", "aim and fire"},
     };
     for (const HudControl& control : controls)
-        lines.push_back({control.key_label, control.pad_label, control.action});
+        if (!control.action.empty()) lines.push_back({control.key_label, control.pad_label, control.action});
+    lines.push_back({"0 - 9", "", "keypad: type the code"});
     lines.insert(lines.end(), {
                                   {"Escape", "Back", "back"},
                                   {"left mouse", "", "press buttons, drag the on-screen sticks"},

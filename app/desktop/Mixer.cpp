@@ -1,11 +1,25 @@
 #include "app/desktop/Mixer.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "app/desktop/ClipSynth.h"
 #include "engine/Engine.h"
 
 namespace hg::app::desktop {
+
+namespace {
+
+// Below the knee the mix passes as it is; above it, sounds that pile up on one blow are bent
+// smoothly under full scale rather than cut flat, which is heard as a crackle.
+constexpr float knee = 0.8f;
+
+float limited(float mixed) {
+    const float size = std::abs(mixed);
+    if (size <= knee) return mixed;
+    return std::copysign(knee + (1.0f - knee) * std::tanh((size - knee) / (1.0f - knee)), mixed);
+}
+
+}  // namespace
 
 const std::vector<float>& Mixer::clip(const engine::AudioClip& clip) {
     auto& made = clips_[{clip.name, clip.length}];
@@ -43,7 +57,7 @@ void Mixer::mix(std::span<float> out) {
             mixed += samples[voice.position++] * voice.volume;
         }
     }
-    for (float& mixed : out) mixed = std::clamp(mixed, -1.0f, 1.0f);
+    for (float& mixed : out) mixed = limited(mixed);
 }
 
 }  // namespace hg::app::desktop

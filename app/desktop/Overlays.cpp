@@ -3,12 +3,17 @@
 #include <imgui.h>
 
 #include "app/desktop/Controls.h"
+#include "engine/ui/Canvas.h"
 
 namespace hg::app::desktop {
 
 namespace {
 
 constexpr double smoothing = 0.1;
+// The HUD's status bar reaches this far down from the safe area's top left corner; the stick
+// waits further down.
+constexpr float under_status_bar = 175.0f;
+constexpr float from_left_edge = 16.0f;
 constexpr ImGuiWindowFlags overlay_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                            ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
                                            ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
@@ -32,7 +37,11 @@ void Overlays::draw(const FrameTimes& times) const {
 }
 
 void Overlays::draw_stats(const FrameTimes& times) const {
-    ImGui::SetNextWindowPos({10.0f, 10.0f});
+    const ImVec2 window = ImGui::GetIO().DisplaySize;
+    const engine::CanvasView canvas{{window.x, window.y}};
+    const glm::vec2 half = canvas.safe_extent() * 0.5f;
+    const glm::vec2 at = canvas.to_window({-half.x + from_left_edge, half.y - under_status_bar});
+    ImGui::SetNextWindowPos({at.x, at.y});
     ImGui::SetNextWindowBgAlpha(0.6f);
     ImGui::Begin("Frame times", nullptr, overlay_flags);
     ImGui::Text("frame      %6.2f ms  (%.0f fps)", times.frame * 1000.0,

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/render/SceneView.h"
+#include "engine/render/ViewFade.h"
 #include "engine/render/VisionCone.h"
 
 namespace hg::app::desktop {
@@ -22,6 +23,23 @@ constexpr int shadow_size = 1024;
 // Half the width of the square around the camera's focus that casts shadows.
 constexpr float shadow_reach = 22.0f;
 const glm::vec3 towards_sun = glm::normalize(glm::vec3{0.45f, 1.0f, 0.3f});
+// The band along the end of a vision cone, and how much stronger it shows than the fill.
+constexpr float rim_width = 0.12f;
+constexpr float rim_strength = 2.2f;
+
+void add_fan(const engine::VisionFan& fan, std::vector<glm::vec3>& triangles) {
+    for (std::size_t ray = 0; ray + 1 < fan.reach.size(); ++ray)
+        triangles.insert(triangles.end(), {fan.apex, fan.end(ray), fan.end(ray + 1)});
+}
+
+void add_rim(const engine::VisionFan& fan, std::vector<glm::vec3>& triangles) {
+    auto inner = [&](std::size_t ray) {
+        return fan.apex + fan.direction(ray) * std::max(fan.reach[ray] - rim_width, 0.0f);
+    };
+    for (std::size_t ray = 0; ray + 1 < fan.reach.size(); ++ray)
+        triangles.insert(triangles.end(), {inner(ray), fan.end(ray), fan.end(ray + 1), inner(ray),
+                                           fan.end(ray + 1), inner(ray + 1)});
+}
 
 }  // namespace
 
@@ -78,7 +96,7 @@ Renderer::~Renderer() {
         glDeleteProgram(program);
 }
 
-void Renderer::place_camera(engine::Engine& engine, glm::ivec2 viewport) {
+engine::SceneView Renderer::place_camera(engine::Engine& engine, glm::ivec2 viewport) {
     const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
     const engine::SceneView seen = engine::scene_view(engine, aspect);
     far_plane_ = seen.far_plane;
@@ -93,6 +111,7 @@ void Renderer::place_camera(engine::Engine& engine, glm::ivec2 viewport) {
     const glm::vec3 looking = seen.forward();
     const float along = looking.y < -0.05f ? std::min(-view_.eye.y / looking.y, 40.0f) : 12.0f;
     focus_ = view_.eye + looking * along;
+    return seen;
 }
 
 glm::mat4 Renderer::light_matrix() const {
@@ -104,7 +123,7 @@ glm::mat4 Renderer::light_matrix() const {
 }
 
 void Renderer::draw(engine::Engine& engine, glm::ivec2 viewport) {
-    place_camera(engine, viewport);
+    engine::update_view_fades(engine, place_camera(engine, viewport), engine.time().unscaled_delta());
     const glm::mat4 light = light_matrix();
     const ViewVolume seen{view_.view_projection}, lit{light};
     shapes_.collect(engine, view_.eye, seen, lit);
@@ -195,31 +214,21 @@ void Renderer::draw_world(const glm::mat4& light) {
     glFrontFace(GL_CCW);
 }
 
+// Each cone is a fan of what its guard can see, filled faintly and rimmed where his sight ends:
+// at the cone's range or at the wall that stops it.
 void Renderer::draw_vision_cones(engine::Engine& engine) {
-    constexpr int steps = 24;
-    std::vector<glm::vec3> fan;
-    std::vector<glm::vec4> colours;
-    for (engine::VisionCone* cone : engine.find_objects_of_type<engine::VisionCone>()) {
-        if (!cone->is_active_and_enabled() || cone->range <= 0.0f) continue;
-        const engine::Transform& pose = cone->transform();
-        glm::vec3 forward = pose.forward();
-        forward.y = 0.0f;
-        if (glm::length(forward) < 1e-4f) continue;
-        forward = glm::normalize(forward);
-        const glm::vec3 right{forward.z, 0.0f, -forward.x};
-        // Just above the floor, so the fan does not fight with it.
-        const glm::vec3 apex = pose.position() * glm::vec3{1.0f, 0.0f, 1.0f} + glm::vec3{0.0f, 0.03f, 0.0f};
-        const float half = glm::radians(cone->angle) * 0.5f;
-        for (int step = 0; step < steps; ++step) {
-            auto edge = [&](int at) {
-                const float turn = -half + 2.0f * half * static_cast<float>(at) / steps;
-                return apex + (forward * std::cos(turn) + right * std::sin(turn)) * cone->range;
-            };
-            fan.insert(fan.end(), {apex, edge(step), edge(step + 1)});
-        }
-        colours.push_back(cone->color);
+    const ViewVolume seen{view_.view_projection};
+    std::vector<glm::vec3> triangles;
+    std::vector<ConeDraw> cones;
+    for (const auto& [cone, fan] : cone_fans_.update(engine, seen)) {
+        ConeDraw draw{.first = triangles.size(), .fill = 0, .rim = 0, .color = cone->color};
+        add_fan(fan, triangles);
+        draw.fill = triangles.size() - draw.first;
+        add_rim(fan, triangles);
+        draw.rim = triangles.size() - draw.first - draw.fill;
+        cones.push_back(draw);
     }
-    if (fan.empty()) return;
+    if (cones.empty()) return;
     glUseProgram(programs_.flat);
     glUniformMatrix4fv(uniform(programs_.flat, "u_view_projection"), 1, GL_FALSE,
                        glm::value_ptr(view_.view_projection));
@@ -228,11 +237,16 @@ void Renderer::draw_vision_cones(engine::Engine& engine) {
     glDepthMask(GL_FALSE);
     glBindVertexArray(cone_vertex_array_);
     glBindBuffer(GL_ARRAY_BUFFER, cone_vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(fan.size() * sizeof(glm::vec3)), fan.data(),
-                 GL_STREAM_DRAW);
-    for (std::size_t cone = 0; cone < colours.size(); ++cone) {
-        glUniform4fv(uniform(programs_.flat, "u_color"), 1, glm::value_ptr(colours[cone]));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(cone * steps * 3), steps * 3);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(glm::vec3)),
+                 triangles.data(), GL_STREAM_DRAW);
+    const GLint colour = uniform(programs_.flat, "u_color");
+    for (const ConeDraw& cone : cones) {
+        glUniform4fv(colour, 1, glm::value_ptr(cone.color));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(cone.first), static_cast<GLsizei>(cone.fill));
+        const glm::vec4 rim{glm::vec3{cone.color}, std::min(1.0f, cone.color.a * rim_strength)};
+        glUniform4fv(colour, 1, glm::value_ptr(rim));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(cone.first + cone.fill),
+                     static_cast<GLsizei>(cone.rim));
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -3,8 +3,10 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "app/desktop/ConeFans.h"
 #include "app/desktop/ShapeBatches.h"
 #include "app/desktop/SkinnedModels.h"
+#include "engine/render/SceneView.h"
 
 namespace hg::engine {
 class Engine;
@@ -34,11 +36,15 @@ public:
     const View& view() const { return view_; }
 
 private:
+    struct ConeDraw {
+        std::size_t first, fill, rim;
+        glm::vec4 color;
+    };
     struct Programs {
         GLuint shape = 0, floor = 0, skinned = 0, shape_depth = 0, skinned_depth = 0, flat = 0, sky = 0;
     };
 
-    void place_camera(engine::Engine& engine, glm::ivec2 viewport);
+    engine::SceneView place_camera(engine::Engine& engine, glm::ivec2 viewport);
     glm::mat4 light_matrix() const;
     void draw_sky();
     void draw_shadows(const glm::mat4& light);
@@ -49,6 +55,7 @@ private:
     Programs programs_;
     ShapeBatches shapes_;
     SkinnedModels models_;
+    ConeFans cone_fans_;
     GLuint empty_vertex_array_ = 0;
     GLuint shadow_texture_ = 0;
     GLuint shadow_framebuffer_ = 0;

@@ -116,7 +116,7 @@ void main() {
 
 // One lookup of a filtered depth comparison gives soft shadow edges cheaply, which matters
 // when every pixel is shaded on the processor; so do powers by squaring. Floors draw with
-// TILED, models with TEXTURED.
+// TILED, models with TEXTURED; a struck model flashes white.
 const char* const lit_fragment = R"(
 precision highp float;
 uniform vec3 u_towards_sun;
@@ -125,6 +125,7 @@ uniform float u_fog_distance;
 uniform vec3 u_fog_color;
 uniform sampler2DShadow u_shadow;
 uniform sampler2D u_texture;
+uniform float u_flash;
 in vec3 v_world;
 in vec3 v_normal;
 in vec3 v_light;
@@ -167,6 +168,9 @@ void main() {
     h *= h; h *= h; h *= h; h *= h; h *= h;
     float edge = 1.0 - max(dot(n, to_eye), 0.0);
     vec3 colour = base * (ambient + diffuse * vec3(1.0, 0.95, 0.86) * 0.9) + vec3(h * 0.2 * sun + edge * edge * edge * 0.12);
+#ifdef TEXTURED
+    colour = mix(colour, vec3(1.0, 0.96, 0.9), u_flash);
+#endif
     float fog = clamp(length(u_eye - v_world) / u_fog_distance, 0.0, 1.0);
     o_color = vec4(mix(colour, u_fog_color, fog * fog), color.a);
 }

@@ -17,6 +17,13 @@ namespace {
 
 using Shape = engine::MeshRenderer::Shape;
 
+// What is left of a wall in the way: enough to tell where it stands.
+constexpr float faded_opacity = 0.22f;
+
+glm::vec4 shown_color(const engine::MeshRenderer& shape) {
+    return {glm::vec3{shape.color}, shape.color.a * (1.0f - shape.fade * (1.0f - faded_opacity))};
+}
+
 glm::mat4 shape_scale(const engine::MeshRenderer& shape) {
     switch (shape.shape) {
         case Shape::Sphere:
@@ -124,7 +131,7 @@ void ShapeBatches::collect(engine::Engine& engine, const glm::vec3& eye, const V
         const float tiles = shape->shape == Shape::Plane ? shape->tiles : 0.0f;
         // A floor only shades what lies beneath it.
         const bool casts = shape->casts_shadow && shape->color.a >= 0.5f && shape->shape != Shape::Plane;
-        add(*batch, {model, shape->color, tiles}, casts, eye, &view, &sun);
+        add(*batch, {model, shown_color(*shape), tiles}, casts, eye, &view, &sun);
     }
 }
 

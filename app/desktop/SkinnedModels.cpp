@@ -126,7 +126,7 @@ void SkinnedModels::collect(engine::Engine& engine, const glm::vec3& eye, const 
         const bool casts = look->casts_shadow && sun.sees(center, radius);
         if (!seen && !casts) continue;
         auto* animator = look->object().get_component<engine::Animator>();
-        posed_.push_back({made, world, &look->pose.skin(*made->model, animator), seen, casts});
+        posed_.push_back({made, world, &look->pose.skin(*made->model, animator), seen, casts, look->flash});
     }
 }
 
@@ -151,11 +151,13 @@ void SkinnedModels::draw_shadows(GLuint program) {
 
 void SkinnedModels::draw(GLuint program) {
     const GLint model = uniform(program, "u_model");
+    const GLint flash = uniform(program, "u_flash");
     glUniform1i(uniform(program, "u_texture"), 1);
     glActiveTexture(GL_TEXTURE1);
     for (const Posed& posed : posed_) {
         if (!posed.seen) continue;
         glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(posed.world));
+        glUniform1f(flash, posed.flash);
         send_bones(posed);
         glBindVertexArray(posed.model->vertex_array);
         // Untextured parts sample a white pixel.

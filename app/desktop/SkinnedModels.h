@@ -52,6 +52,7 @@ private:
         const std::vector<glm::mat4>* skin;  // the character's own, until it is posed again
         bool seen;
         bool casts_shadow;
+        float flash;
     };
 
     const Uploaded* uploaded(engine::Engine& engine, const std::string& path);

@@ -10,8 +10,10 @@
 #include <imgui.h>
 
 #include "app/desktop/GuiPainter.h"
+#include "app/desktop/Icons.h"
 #include "engine/Engine.h"
 #include "engine/ScreenFade.h"
+#include "engine/render/ScreenEdges.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
@@ -117,25 +119,81 @@ void draw_radial(ImDrawList& list, const Rect& rect, float fill, ImU32 rgba) {
     }
 }
 
+// One look for every pressable thing: a rounded face of its colour on a darker lip, lit along
+// its top, with a light rim.
+void draw_button_face(ImDrawList& list, const Rect& rect, glm::vec4 face) {
+    const float rounding = std::min(rect.size().x, rect.size().y) * 0.22f;
+    const float lip = std::max(2.0f, rect.size().y * 0.07f);
+    list.AddRectFilled(im(rect.min + glm::vec2{0.0f, lip}), im(rect.max + glm::vec2{0.0f, lip}),
+                       colour({0.0f, 0.0f, 0.0f, face.a * 0.35f}), rounding);
+    list.AddRectFilled(im(rect.min), im(rect.max), colour(shaded(face, 0.62f)), rounding);
+    list.AddRectFilled(im(rect.min), im(rect.max - glm::vec2{0.0f, lip}), colour(face), rounding);
+    const glm::vec2 sheen_max{rect.max.x, rect.min.y + rect.size().y * 0.45f};
+    list.AddRectFilled(im(rect.min + glm::vec2{2.0f}), im(sheen_max - glm::vec2{2.0f, 0.0f}),
+                       colour({1.0f, 1.0f, 1.0f, face.a * 0.16f}), rounding, ImDrawFlags_RoundCornersTop);
+    list.AddRect(im(rect.min), im(rect.max), colour({glm::min(glm::vec3{face} * 1.45f, 1.0f), face.a}),
+                 rounding, 0, std::max(1.5f, rect.size().y * 0.03f));
+}
+
+// Panels: a dark, slightly blue plate with a steel rim and the jumpsuit's orange along its top.
+void draw_panel(ImDrawList& list, const Rect& rect, glm::vec4 fill) {
+    const float rounding = std::clamp(std::min(rect.size().x, rect.size().y) * 0.05f, 4.0f, 18.0f);
+    const float stripe = std::clamp(rect.size().y * 0.018f, 3.0f, 8.0f);
+    list.AddRectFilled(im(rect.min + glm::vec2{0.0f, stripe}), im(rect.max + glm::vec2{0.0f, stripe}),
+                       colour({0.0f, 0.0f, 0.0f, fill.a * 0.4f}), rounding);
+    list.AddRectFilled(im(rect.min), im(rect.max), colour(fill), rounding);
+    list.AddRectFilled(im(rect.min), im({rect.max.x, rect.min.y + stripe * 2.0f}),
+                       colour({0.95f, 0.5f, 0.15f, fill.a}), rounding, ImDrawFlags_RoundCornersTop);
+    list.AddRectFilled(im({rect.min.x, rect.min.y + stripe}), im({rect.max.x, rect.min.y + stripe * 2.0f}),
+                       colour(fill));
+    list.AddRect(im(rect.min), im(rect.max), colour({0.45f, 0.52f, 0.62f, fill.a * 0.9f}), rounding, 0, 2.0f);
+}
+
+// Bars are rounded at both ends, their fill too, lit along the top.
+void draw_bar(ImDrawList& list, const Rect& rect, float fill, glm::vec4 rgba) {
+    const float rounding = rect.size().y * 0.5f;
+    const glm::vec2 max{rect.min.x + rect.size().x * fill, rect.max.y};
+    list.AddRectFilled(im(rect.min), im(max), colour(rgba), rounding);
+    if (max.x - rect.min.x <= rounding) return;
+    list.AddRectFilled(im(rect.min + glm::vec2{rounding * 0.5f, 1.0f}),
+                       im({max.x - rounding * 0.5f, rect.min.y + rect.size().y * 0.4f}),
+                       colour({1.0f, 1.0f, 1.0f, rgba.a * 0.25f}), rounding * 0.4f);
+}
+
+// What bars run in and short lines are written on: a dark rounded slot with a faint rim.
+void draw_groove(ImDrawList& list, const Rect& rect, glm::vec4 rgba) {
+    const float rounding = rect.size().y * 0.5f;
+    list.AddRectFilled(im(rect.min), im(rect.max), colour(rgba), rounding);
+    list.AddRect(im(rect.min), im(rect.max), colour({0.45f, 0.52f, 0.62f, rgba.a * 0.6f}), rounding, 0, 1.5f);
+}
+
 void draw_image(ImDrawList& list, const engine::Image& image, const Rect& rect) {
     const float fill = std::clamp(image.fill_amount, 0.0f, 1.0f);
-    const ImU32 rgba = colour(button_look(image.object(), image.color));
+    const glm::vec4 look = button_look(image.object(), image.color);
     if (fill <= 0.0f || image.color.a <= 0.0f) return;
     if (image.fill == engine::Image::Fill::Radial) {
-        draw_radial(list, rect, fill, rgba);
+        draw_radial(list, rect, fill, colour(look));
         return;
     }
-    // Pictures of the game are rounded panels; a plain rectangle has square corners.
-    const float rounding = image.sprite.empty() ? 0.0f : std::min(rect.size().x, rect.size().y) * 0.18f;
-    const glm::vec2 max{rect.min.x + rect.size().x * fill, rect.max.y};
-    list.AddRectFilled(im(rect.min), im(max), rgba, rounding);
+    if (draw_icon(list, image.sprite, rect.min, rect.max, look.a)) return;
+    if (image.object().get_component<engine::Button>()) {
+        draw_button_face(list, rect, look);
+    } else if (image.sprite == "panel") {
+        draw_panel(list, rect, look);
+    } else if (image.sprite == "bar") {
+        draw_bar(list, rect, fill, look);
+    } else if (image.sprite == "groove") {
+        draw_groove(list, rect, look);
+    } else {
+        // Other pictures are rounded shapes of their colour; a plain rectangle has square corners.
+        const float rounding = image.sprite.empty() ? 0.0f : std::min(rect.size().x, rect.size().y) * 0.18f;
+        const glm::vec2 max{rect.min.x + rect.size().x * fill, rect.max.y};
+        list.AddRectFilled(im(rect.min), im(max), colour(look), rounding);
+    }
 }
 
 void draw_plain_button(ImDrawList& list, const engine::Button& button, const Rect& rect) {
-    const glm::vec4 face = button_look(button.object(), {0.25f, 0.45f, 0.75f, 1.0f});
-    const float rounding = std::min(rect.size().x, rect.size().y) * 0.25f;
-    list.AddRectFilled(im(rect.min), im(rect.max), colour(face), rounding);
-    list.AddRect(im(rect.min), im(rect.max), colour(shaded(face, 1.4f)), rounding, 0, 2.0f);
+    draw_button_face(list, rect, button_look(button.object(), {0.25f, 0.45f, 0.75f, 1.0f}));
 }
 
 void draw_slider(ImDrawList& list, const engine::Slider& slider, const Rect& rect) {
@@ -166,14 +224,27 @@ void draw_stick(ImDrawList& list, const engine::Stick& stick, const Rect& rect, 
 }  // namespace
 
 void UiPainter::draw(engine::Engine& engine, const View& view, glm::vec2 window_size) {
-    canvas_.window_size = window_size;
+    engine.ui().set_window_size(window_size);
+    engine.ui().lay_out();
+    canvas_ = engine.ui().view();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     draw_world_texts(engine, view, list);
-    for (const engine::Widget* widget : engine.ui().widgets_back_to_front()) draw_widget(*widget, list);
+    draw_screen_edges(engine, list, window_size);
+    draw_widgets(engine, list);
     paint_gui(engine.gui(), canvas_, list);
     draw_fades(engine, list, window_size);
     // The next frame's GUI pass places world points in this window.
     engine.gui().set_window_size(window_size);
+}
+
+// Nothing of the UI shows outside the safe area: a panel waiting beyond it stays hidden however
+// wide or tall the window is.
+void UiPainter::draw_widgets(engine::Engine& engine, ImDrawList& list) {
+    const glm::vec2 half = canvas_.safe_extent() * 0.5f;
+    list.PushClipRect(im(canvas_.to_window({-half.x, half.y})), im(canvas_.to_window({half.x, -half.y})),
+                      true);
+    for (const engine::Widget* widget : engine.ui().widgets_back_to_front()) draw_widget(*widget, list);
+    list.PopClipRect();
 }
 
 void UiPainter::draw_world_texts(engine::Engine& engine, const View& view, ImDrawList& list) {
@@ -210,6 +281,22 @@ void UiPainter::draw_widget(const engine::Widget& widget, ImDrawList& list) {
     } else if (const auto* button = dynamic_cast<const engine::Button*>(&widget)) {
         // A button with a picture of its own looks like that picture.
         if (!button->object().get_component<engine::Image>()) draw_plain_button(list, *button, rect);
+    }
+}
+
+// Four bands, each from the glow's colour at the edge to nothing; where two meet in a corner
+// they add up, as a vignette darkens its corners.
+void UiPainter::draw_screen_edges(engine::Engine& engine, ImDrawList& list, glm::vec2 window_size) {
+    for (const engine::ScreenEdges* edges : engine.find_objects_of_type<engine::ScreenEdges>()) {
+        if (!edges->is_active_and_enabled() || edges->color.a <= 0.0f) continue;
+        const ImU32 edge = colour(edges->color);
+        const ImU32 none = colour({glm::vec3{edges->color}, 0.0f});
+        const float depth = edges->depth * window_size.y;
+        const glm::vec2 far = window_size;
+        list.AddRectFilledMultiColor({0.0f, 0.0f}, {far.x, depth}, edge, edge, none, none);
+        list.AddRectFilledMultiColor({0.0f, far.y - depth}, im(far), none, none, edge, edge);
+        list.AddRectFilledMultiColor({0.0f, 0.0f}, {depth, far.y}, edge, none, none, edge);
+        list.AddRectFilledMultiColor({far.x - depth, 0.0f}, im(far), none, edge, edge, none);
     }
 }
 

@@ -49,13 +49,13 @@ void remember_x_window(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::open(std::string& failure) {
+std::unique_ptr<Window> Window::open(std::string& failure, int width, int height) {
     std::unique_ptr<Window> window{new Window};
-    if (!window->create(failure)) return nullptr;
+    if (!window->create(failure, width, height)) return nullptr;
     return window;
 }
 
-bool Window::create(std::string& failure) {
+bool Window::create(std::string& failure, int width, int height) {
     // Installed before SDL starts, so that SDL's own handler hands on to it.
     game_window_gone = false;
     XSetErrorHandler(on_x_error);
@@ -79,12 +79,13 @@ bool Window::create(std::string& failure) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_ = SDL_CreateWindow("Hollow Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, default_width,
-                               default_height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow("Hollow Gate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window_) {
         failure = sdl_failure("cannot open a window");
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, smallest_width, smallest_height);
     remember_x_window(window_);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {

@@ -15,9 +15,13 @@ class Window {
 public:
     static constexpr int default_width = 1280;
     static constexpr int default_height = 720;
+    // Below this the UI's smallest texts could no longer be read.
+    static constexpr int smallest_width = 640;
+    static constexpr int smallest_height = 360;
 
     // None when no display can show a window; `failure` then says why.
-    static std::unique_ptr<Window> open(std::string& failure);
+    static std::unique_ptr<Window> open(std::string& failure, int width = default_width,
+                                        int height = default_height);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -40,7 +44,7 @@ public:
 
 private:
     Window() = default;
-    bool create(std::string& failure);
+    bool create(std::string& failure, int width, int height);
     void load_fonts();
 
     SDL_Window* window_ = nullptr;

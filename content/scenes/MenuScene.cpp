@@ -11,6 +11,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "menus/MainMenu.h"
 #include "player/Controller3DExample1.h"
+#include "player/EnterExitDoor.h"
 #include "services/bannerads.h"
 
 namespace hg::content {
@@ -57,7 +58,9 @@ engine::SceneObject& add_preview_character(engine::Engine& engine) {
     auto& body = engine.create_object("PreviewCharacter");
     body.transform().set_position(preview_at);
     body.add_component<engine::ModelRenderer>().model = "models/Inmate";
-    body.add_component<engine::Animator>().set_controller(menu_preview_animator());
+    auto& anim = body.add_component<engine::Animator>();
+    anim.set_controller(menu_preview_animator());
+    body.add_component<EnterExitDoor>().Anim.reset(&anim);
     auto& preview = body.add_component<Controller3DExample1>();
     auto& agent = body.add_component<engine::NavMeshAgent>();
     agent.speed = 2.0f;

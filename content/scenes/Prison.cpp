@@ -106,12 +106,20 @@ engine::MeshRenderer& look(engine::SceneObject& object, const glm::vec3& size, c
     return renderer;
 }
 
+// Whatever stands up from the floor and could hide the inmate from the camera fades then.
+engine::MeshRenderer& standing_look(engine::SceneObject& object, const glm::vec3& size,
+                                    const glm::vec4& color) {
+    auto& renderer = look(object, size, color);
+    renderer.fades_in_the_way = true;
+    return renderer;
+}
+
 engine::SceneObject& solid(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
                            const glm::vec3& center, const glm::vec3& size, const glm::vec4& color) {
     auto& object = engine.create_object(name, &parent);
     object.transform().set_position(center);
     object.add_component<engine::BoxCollider>().size = size;
-    look(object, size, color);
+    standing_look(object, size, color);
     return object;
 }
 
@@ -144,7 +152,8 @@ void add_wall(engine::Engine& engine, engine::SceneObject& prison, const Line& l
         auto& lintel = engine.create_object("Lintel", &prison);
         lintel.transform().set_position(
             along(line, (opening.from + opening.to) / 2.0f, door_height + lintel_height / 2.0f));
-        look(lintel, box_size(line, opening.to - opening.from, lintel_height, wall_thickness), lintel_color);
+        standing_look(lintel, box_size(line, opening.to - opening.from, lintel_height, wall_thickness),
+                      lintel_color);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
+#include "player/Billboard.h"
 
 namespace hg::content {
 
@@ -24,6 +25,7 @@ namespace {
 constexpr float body_radius = 0.35f;
 constexpr float body_height = 1.7f;
 const glm::vec3 health_bar_at{0.0f, 2.1f, 0.0f};
+constexpr float health_bar_length = 0.8f;
 
 engine::AudioSource& sound_child(engine::Engine& engine, engine::SceneObject& parent, const std::string& name,
                                  float length) {
@@ -33,11 +35,16 @@ engine::AudioSource& sound_child(engine::Engine& engine, engine::SceneObject& pa
     return source;
 }
 
+// The bar faces the camera however she turns and shrinks toward its left end.
 engine::SceneObject& health_bar(engine::Engine& engine, engine::SceneObject& person) {
-    auto& bar = engine.create_object("HealthBar", &person);
-    bar.transform().local_position = health_bar_at;
+    auto& holder = engine.create_object("HealthBarHolder", &person);
+    holder.transform().local_position = health_bar_at;
+    holder.add_component<Billboard>();
+    auto& bar = engine.create_object("HealthBar", &holder);
+    bar.transform().local_position = {-health_bar_length / 2.0f, 0.0f, 0.0f};
     auto& look = bar.add_component<engine::MeshRenderer>();
-    look.size = {0.8f, 0.08f, 0.02f};
+    look.size = {health_bar_length, 0.08f, 0.02f};
+    look.offset = {health_bar_length / 2.0f, 0.0f, 0.0f};
     look.color = {0.2f, 0.9f, 0.3f, 1.0f};
     look.casts_shadow = false;
     return bar;

@@ -55,7 +55,8 @@ constexpr float hearing_radius = 1.0f;
 const glm::vec3 hearing_at{0.0f, 0.9f, 0.5f};
 // Ahead of the guard, where an upright player is noticed.
 constexpr float detection_radius = 3.0f;
-const glm::vec3 detection_at{0.0f, 0.9f, 3.0f};
+constexpr float detection_ahead = 3.0f;
+const glm::vec3 detection_at{0.0f, 0.9f, detection_ahead};
 const glm::vec3 eye_at{0.0f, 1.6f, 0.3f};
 // The weapon reaches from the chest to just past the stopping distance.
 const glm::vec3 weapon_at{0.0f, 1.1f, 0.75f};
@@ -63,7 +64,8 @@ const glm::vec3 weapon_reach{0.5f, 0.6f, 0.9f};
 const glm::vec3 gun_at{0.25f, 1.2f, 0.6f};
 constexpr float cone_angle = 60.0f;
 const glm::vec4 calm_cone{0.2f, 0.9f, 0.3f, 0.3f};
-constexpr float cone_range = 6.0f;
+// The cone reaches as far as the guard notices the inmate.
+constexpr float cone_range = detection_ahead + detection_radius;
 constexpr float nearest_sight = 1.0f;
 constexpr float guard_bullet_speed = 20.0f;
 constexpr float guard_gun_ammo = 30.0f;
@@ -75,6 +77,11 @@ constexpr float health_bar_height = 2.35f;
 constexpr float health_bar_length = 0.8f;
 const glm::vec3 health_bar_size{health_bar_length, 0.11f, 0.03f};
 const glm::vec4 health_bar_color{0.9f, 0.12f, 0.1f, 1.0f};
+// A dark plate behind the bar shows how much health is lost; the billboard's +z points away
+// from the camera.
+const glm::vec3 health_back_size{health_bar_length + 0.06f, 0.17f, 0.02f};
+const glm::vec3 health_back_at{0.0f, 0.0f, 0.03f};
+const glm::vec4 health_back_color{0.08f, 0.08f, 0.1f, 1.0f};
 
 // The model's uniform and what its hand holds tell the attack style apart; a smart guard's
 // red cap and armbands mark him out.
@@ -144,10 +151,14 @@ void add_agent(engine::SceneObject& guard) {
 void add_health_bar(engine::Engine& engine, engine::SceneObject& guard, HealthController& health) {
     auto& bar = child(engine, guard, "HealthBarHolder", {0.0f, health_bar_height, 0.0f});
     bar.add_component<Billboard>();
+    add_look(child(engine, bar, "HealthBarBack", health_back_at), Shape::Box, health_back_size,
+             health_back_color)
+        .casts_shadow = false;
     auto& fill = child(engine, bar, "HealthBar", {-health_bar_length / 2.0f, 0.0f, 0.0f});
     add_look(fill, Shape::Box, health_bar_size, health_bar_color, {health_bar_length / 2.0f, 0.0f, 0.0f})
         .casts_shadow = false;
     health.healthBar.reset(&fill);
+    health.healthBarFrame.reset(&bar);
 }
 
 void add_health(engine::Engine& engine, engine::SceneObject& guard) {
@@ -166,6 +177,8 @@ void add_health(engine::Engine& engine, engine::SceneObject& guard) {
 WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& guard,
                                  engine::CapsuleCollider& body) {
     auto& weapon = child(engine, guard, "Weapon", weapon_at);
+    // The tag is how a partner in the way knows she was struck.
+    weapon.set_tag(Constants::BRASK_TAG_ENEMY_WEAPON);
     auto& reach = weapon.add_component<engine::BoxCollider>();
     reach.is_trigger = true;
     reach.size = weapon_reach;
@@ -219,6 +232,8 @@ void add_sight(engine::Engine& engine, engine::SceneObject& guard, AIController&
     cone.angle = cone_angle;
     cone.range = cone_range;
     cone.color = calm_cone;
+    cone.eye.reset(&eye);
+    cone.seer.reset(&guard);
     ai.lineofsight.reset(&sight);
     ai.minimumDistance = nearest_sight;
 }

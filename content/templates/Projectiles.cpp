@@ -27,6 +27,7 @@ namespace {
 
 constexpr float bullet_radius = 0.08f;
 constexpr float blast_radius = 3.0f;
+constexpr int blood_drops = 8;
 
 const glm::vec4 brass{0.85f, 0.65f, 0.2f, 1.0f};
 const glm::vec4 soot{0.15f, 0.15f, 0.15f, 1.0f};
@@ -69,6 +70,16 @@ engine::SceneObject& build_shell(engine::Engine& engine) {
     object.add_component<DestroyShells>();
     look(object, engine::MeshRenderer::Shape::Box, {0.03f, 0.03f, 0.08f}, brass);
     return object;
+}
+
+// A handful of drops that burst from where a blow lands.
+engine::SceneObject& build_blood_splat(engine::Engine& engine) {
+    auto& splat = engine.create_object("BloodSplat");
+    for (int drop = 0; drop < blood_drops; ++drop)
+        look(engine.create_object("BloodDrop", &splat), engine::MeshRenderer::Shape::Sphere,
+             glm::vec3{drop % 2 == 0 ? 0.2f : 0.14f}, blood);
+    splat.add_component<BloodSplatScript>().recycleTime = 1.0f;
+    return splat;
 }
 
 engine::SceneObject& build_muzzle_sound(engine::Engine& engine) {
@@ -203,13 +214,7 @@ const engine::Template& pooled_explosion_template() {
 }
 
 const engine::Template& blood_splat_template() {
-    static const engine::Template made{"BloodSplat", [](engine::Engine& e) -> engine::SceneObject& {
-                                           auto& object = e.create_object("BloodSplat");
-                                           object.add_component<BloodSplatScript>().recycleTime = 1.0f;
-                                           look(object, engine::MeshRenderer::Shape::Sphere, glm::vec3{0.3f},
-                                                blood);
-                                           return object;
-                                       }};
+    static const engine::Template made{"BloodSplat", build_blood_splat};
     return made;
 }
 

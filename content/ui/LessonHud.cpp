@@ -142,7 +142,12 @@ private:
         for (const HandPart& part : parts)
             part_image(pointer, "Rim", part.at, part.size + 6.0f, hand_outline);
         for (const HandPart& part : parts) part_image(pointer, "Fill", part.at, part.size, part.color);
-        if (caption) text("Caption", pointer, {0.0f, 56.0f}, caption, 22.0f).color = message_color;
+        if (caption) {
+            // As wide as its few words, so that by a control at the window's edge it stays inside.
+            auto& words = text("Caption", pointer, {0.0f, 56.0f}, caption, 22.0f);
+            words.color = message_color;
+            words.size.x = 180.0f;
+        }
         return pointer;
     }
 

@@ -14,6 +14,7 @@
 #include "core/Constants.h"
 #include "core/WeaponInfo.h"
 #include "engine/AudioSource.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -34,9 +35,15 @@ namespace hg::content {
 
 namespace {
 
+// Hidden panels wait beyond the widest and the tallest safe area.
 const glm::vec3 on_screen{0.0f, 0.0f, 0.0f};
-const glm::vec3 below_screen{0.0f, -900.0f, 0.0f};
+const glm::vec3 below_screen{0.0f, -1300.0f, 0.0f};
 const glm::vec3 right_of_screen{1500.0f, 0.0f, 0.0f};
+const glm::vec2 top{0.0f, 1.0f};
+const glm::vec2 top_left{-1.0f, 1.0f};
+const glm::vec2 left{-1.0f, 0.0f};
+const glm::vec2 right{1.0f, 0.0f};
+const glm::vec2 bottom{0.0f, -1.0f};
 const glm::vec4 panel_color{0.05f, 0.06f, 0.09f, 0.92f};
 const glm::vec4 bar_color{0.08f, 0.09f, 0.12f, 0.85f};
 const glm::vec4 button_color{0.85f, 0.3f, 0.2f, 0.95f};
@@ -44,6 +51,8 @@ const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
 const glm::vec4 locked_color{0.3f, 0.3f, 0.32f, 0.95f};
 const glm::vec4 backdrop_color{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 slider_color{0.2f, 0.22f, 0.28f, 1.0f};
+const glm::vec4 groove_color{0.02f, 0.02f, 0.03f, 0.75f};
+const glm::vec4 label_color{1.0f, 0.92f, 0.7f, 1.0f};
 const glm::vec2 button_size{200.0f, 70.0f};
 const glm::vec2 tile_size{150.0f, 110.0f};
 constexpr int levels_per_screen = 10;
@@ -129,7 +138,7 @@ private:
     AnimateTweenUsingPositionArray& sliding_panel(const std::string& name, engine::SceneObject& parent,
                                                   const glm::vec3& hidden_at,
                                                   glm::vec2 size = {900.0f, 480.0f}) {
-        return panel_mover(image(name, parent, {hidden_at.x, hidden_at.y}, size, panel_color).object(),
+        return panel_mover(panel(name, parent, {hidden_at.x, hidden_at.y}, size, panel_color).object(),
                            hidden_at);
     }
 
@@ -144,8 +153,10 @@ private:
     // A panel that takes every press while it is shown: a dimmed backdrop over the whole canvas,
     // and the panel's box on it.
     engine::SceneObject& modal_box(const std::string& name, engine::SceneObject& holder, glm::vec2 size) {
-        image(name + "Backdrop", holder, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color);
-        return image(name + "Box", holder, {0.0f, 0.0f}, size, panel_color).object();
+        cover_safe_area(
+            image(name + "Backdrop", holder, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color)
+                .object());
+        return panel(name + "Box", holder, {0.0f, 0.0f}, size, panel_color).object();
     }
 
     struct ModalPanel {
@@ -160,52 +171,110 @@ private:
     }
 
     engine::SceneObject& hidden_cover(const std::string& name, engine::SceneObject& parent, glm::vec4 color) {
-        auto& cover = image(name, parent, {0.0f, 0.0f}, {1280.0f, 720.0f}, color).object();
+        auto& cover = image(name, parent, {0.0f, 0.0f}, engine::Canvas::reference_size, color).object();
+        cover_safe_area(cover);
         cover.set_active(false);
         return cover;
     }
 
+    // PLAY and the screens it leads to on the right, the free energy on the left, the offers
+    // along the bottom.
     void start_view(engine::SceneObject& root) {
+        auto& right_column = anchored("MainButtons", root, right, {-220.0f, 0.0f});
         menu_.PlayButton =
-            &menu_button("PlayButton", root, {420.0f, -120.0f}, "PLAY", &MainMenu::OnPlayButtonPressed);
-        menu_.StoreButton = &menu_button("StoreButton", root, {420.0f, -220.0f}, "STORE",
+            &menu_button("PlayButton", right_column, {0.0f, -120.0f}, "PLAY", &MainMenu::OnPlayButtonPressed);
+        menu_.StoreButton = &menu_button("StoreButton", right_column, {0.0f, -220.0f}, "STORE",
                                          &MainMenu::onStorePressed, button_size, calm_button_color);
         menu_.LeaderBoardButton =
-            &menu_button("LeaderBoardButton", root, {420.0f, -20.0f}, "LEADERBOARD",
+            &menu_button("LeaderBoardButton", right_column, {0.0f, -20.0f}, "LEADERBOARD",
                          &MainMenu::OnLeaderboardPressed, button_size, calm_button_color);
-        menu_.VideoButton = &menu_button("VideoButton", root, {-480.0f, -220.0f}, "FREE ENERGY",
+        auto& left_column = anchored("SideButtons", root, left, {160.0f, 0.0f});
+        menu_.VideoButton = &menu_button("VideoButton", left_column, {0.0f, -220.0f}, "FREE ENERGY",
                                          &MainMenu::OnWatchVideo, button_size, calm_button_color);
         menu_.RewardedVideoButton = menu_.VideoButton->get_component<engine::Button>();
-        menu_.SetButton = &menu_button("SettingsButton", root, {570.0f, 310.0f}, "SETTINGS",
-                                       &MainMenu::OpenSetting, {120.0f, 60.0f}, calm_button_color);
-        auto& bottom = image("BottomBar", root, {0.0f, -320.0f}, {1280.0f, 70.0f}, bar_color);
-        menu_.BottomBar = &bottom.object();
-        menu_button("CoinOfferButton", bottom.object(), {-120.0f, 0.0f}, "GET COINS",
-                    &MainMenu::OnAdCoinsPressed, {180.0f, 54.0f}, calm_button_color);
-        menu_button("CashOfferButton", bottom.object(), {120.0f, 0.0f}, "GET CASH",
-                    &MainMenu::OnAdCashPressed, {180.0f, 54.0f}, calm_button_color);
+        icon_before_caption(*menu_.VideoButton, "VideoEnergyIcon", "energy");
+        auto& bottom_bar = image("BottomBar", root, {0.0f, 0.0f}, {1280.0f, 70.0f}, bar_color);
+        keep_at(bottom_bar.object(), bottom, {0.0f, 40.0f}).stretch = engine::Anchor::Stretch::Across;
+        menu_.BottomBar = &bottom_bar.object();
+        offer_button("CoinOfferButton", bottom_bar.object(), -120.0f, "GET COINS", "coins",
+                     &MainMenu::OnAdCoinsPressed);
+        offer_button("CashOfferButton", bottom_bar.object(), 120.0f, "GET CASH", "cash",
+                     &MainMenu::OnAdCashPressed);
     }
 
+    void offer_button(const std::string& name, engine::SceneObject& bar, float x, const std::string& caption,
+                      const std::string& kind, void (MainMenu::*handler)()) {
+        auto& made = menu_button(name, bar, {x, 0.0f}, caption, handler, {200.0f, 54.0f}, calm_button_color);
+        icon_before_caption(made, name + "Icon", kind);
+    }
+
+    // The icon at the button's left end, the caption moved over to make room for it.
+    void icon_before_caption(engine::SceneObject& made, const std::string& name, const std::string& kind) {
+        const float width = made.get_component<engine::Button>()->size.x;
+        icon(name, made, {-width * 0.5f + 26.0f, 0.0f}, kind, 34.0f);
+        auto& caption = *made.get_component_in_children<engine::Text>();
+        caption.transform().local_position.x = 24.0f;
+        caption.size.x = width - 48.0f;
+    }
+
+    // Along the top, on one bar: the coins and cash held, the energy meter, the player's level
+    // and the settings. The bar's parts keep to its ends as the window widens.
     void top_bar(engine::SceneObject& root) {
-        auto& bar = image("TopBar", root, {0.0f, 310.0f}, {1000.0f, 70.0f}, bar_color).object();
-        menu_.coinCurrency = &text("CoinText", bar, {-400.0f, 0.0f}, "0");
-        menu_.coinCurrency->size = {160.0f, 40.0f};
-        menu_.cashCurrency = &text("CashText", bar, {-220.0f, 0.0f}, "0");
-        menu_.cashCurrency->size = {160.0f, 40.0f};
-        auto& energy = menu_button("EnergyButton", bar, {40.0f, 0.0f}, "", &MainMenu::OnEnergyPressed,
-                                   {240.0f, 50.0f}, locked_color);
-        auto& fill = image("EnergyFill", energy, {0.0f, 0.0f}, {230.0f, 40.0f}, {0.3f, 0.85f, 0.4f, 1.0f});
+        auto& bar = image("TopBar", root, {0.0f, 0.0f}, {1280.0f, 76.0f}, bar_color).object();
+        keep_at(bar, top, {0.0f, -40.0f}).stretch = engine::Anchor::Stretch::Across;
+        auto& purse = anchored("Purse", bar, left, {0.0f, 0.0f});
+        menu_.coinCurrency = &amount("Coin", purse, 60.0f, "coins");
+        menu_.cashCurrency = &amount("Cash", purse, 250.0f, "cash");
+        energy_meter(bar);
+        experience(bar);
+        menu_.SetButton = &menu_button("SettingsButton", bar, {0.0f, 0.0f}, "SETTINGS",
+                                       &MainMenu::OpenSetting, {140.0f, 56.0f}, calm_button_color);
+        keep_at(*menu_.SetButton, right, {-84.0f, 0.0f});
+    }
+
+    // An icon and its number on a dark slot.
+    engine::Text& amount(const std::string& what, engine::SceneObject& purse, float x,
+                         const std::string& kind) {
+        auto& slot = image(what + "Slot", purse, {x + 70.0f, 0.0f}, {170.0f, 46.0f}, groove_color);
+        slot.sprite = "groove";
+        icon(what + "Icon", slot.object(), {-70.0f, 0.0f}, kind, 50.0f);
+        auto& number = text(what + "Text", slot.object(), {20.0f, 0.0f}, "0", 26.0f);
+        number.size = {110.0f, 40.0f};
+        number.alignment = engine::Text::Alignment::Left;
+        return number;
+    }
+
+    // The bolt says what the bar holds; under it, how long until it is full.
+    void energy_meter(engine::SceneObject& bar) {
+        auto& meter = anchored("EnergyMeter", bar, {0.0f, 0.0f}, {0.0f, 0.0f});
+        icon("EnergyIcon", meter, {-150.0f, 0.0f}, "energy", 50.0f);
+        auto& energy = menu_button("EnergyButton", meter, {0.0f, 6.0f}, "", &MainMenu::OnEnergyPressed,
+                                   {240.0f, 40.0f}, locked_color);
+        auto& fill = image("EnergyFill", energy, {0.0f, 0.0f}, {230.0f, 30.0f}, {0.3f, 0.85f, 0.4f, 1.0f});
+        fill.sprite = "bar";
         fill.raycast_target = false;
         auto& energy_bar = fill.object().add_component<EnergyBar>();
         energy_bar.min = 0.0f;
         energy_bar.max = 10.0f;
         menu_.mEnergyBar = &energy_bar;
-        menu_.energyTimeTopBar = &text("EnergyTimeTopBar", bar, {240.0f, 0.0f}, " ", 20.0f);
-        menu_.energyTimeTopBar->size = {160.0f, 40.0f};
-        menu_.levelNumber = &text("LevelNumberText", bar, {400.0f, 12.0f}, "1", 22.0f);
-        menu_.levelNumber->size = {120.0f, 30.0f};
+        menu_.energyTimeTopBar = &text("EnergyTimeTopBar", meter, {0.0f, -26.0f}, " ", 14.0f);
+        menu_.energyTimeTopBar->size = {240.0f, 12.0f};
+        menu_.energyTimeTopBar->color = label_color;
+    }
+
+    // The level stands on its star, its progress bar under the word LEVEL.
+    void experience(engine::SceneObject& bar) {
+        auto& level = anchored("Experience", bar, right, {-370.0f, 0.0f});
+        auto& star = icon("ExperienceIcon", level, {-70.0f, 0.0f}, "experience", 62.0f);
+        menu_.levelNumber = &text("LevelNumberText", star.object(), {0.0f, -2.0f}, "1", 20.0f);
+        menu_.levelNumber->size = {44.0f, 28.0f};
+        menu_.levelNumber->color = {0.1f, 0.1f, 0.25f, 1.0f};
+        text("LevelLabel", level, {30.0f, 12.0f}, "LEVEL", 18.0f).size = {120.0f, 24.0f};
+        auto& groove = image("LevelGroove", level, {30.0f, -14.0f}, {130.0f, 14.0f}, groove_color);
+        groove.sprite = "groove";
         menu_.levelBar =
-            &image("LevelBar", bar, {400.0f, -18.0f}, {140.0f, 12.0f}, {0.95f, 0.8f, 0.2f, 1.0f});
+            &image("LevelBar", groove.object(), {0.0f, 0.0f}, {126.0f, 10.0f}, {0.95f, 0.8f, 0.2f, 1.0f});
+        menu_.levelBar->sprite = "bar";
     }
 
     void mode_screen(engine::SceneObject& root) {
@@ -296,13 +365,16 @@ private:
     }
 
     void back_button(engine::SceneObject& root) {
-        auto& holder = node("BackButtonHolder", root, {-560.0f, 500.0f});
+        // The holder slides the button up out of sight; the button keeps to the top left corner.
+        const glm::vec3 hidden{0.0f, 400.0f, 0.0f};
+        auto& holder = node("BackButtonHolder", root, {hidden.x, hidden.y});
         auto& mover = holder.add_component<AnimateTweenUsingPositionArray>();
-        mover.positionTarget = {{-560.0f, 300.0f, 0.0f}, {-560.0f, 500.0f, 0.0f}};
+        mover.positionTarget = {on_screen, hidden};
         mover.time = 0.3f;
         menu_.BackButton = &mover;
-        menu_button("BackButton", holder, {0.0f, 0.0f}, "BACK", &MainMenu::OnBackButtonPressed,
-                    {120.0f, 60.0f}, calm_button_color);
+        keep_at(menu_button("BackButton", holder, {0.0f, 0.0f}, "BACK", &MainMenu::OnBackButtonPressed,
+                            {120.0f, 60.0f}, calm_button_color),
+                top_left, {80.0f, -120.0f});
     }
 
     void small_panels(engine::SceneObject& root) {
@@ -374,6 +446,11 @@ private:
             auto& tile = button(
                 "IAPOffer" + std::to_string(pack.id), box, {x, 10.0f}, pack.name,
                 [panel, i] { panel->buy(i); }, {200.0f, 150.0f}, calm_button_color);
+            // The pack's currency on top, what it grants under it, its price at the bottom.
+            auto& caption = *tile.get_component_in_children<engine::Text>();
+            caption.transform().local_position.y = -5.0f;
+            caption.size = {200.0f, 36.0f};
+            icon("PackIcon", tile, {0.0f, 40.0f}, pack.cash_god == coins ? "coins" : "cash", 48.0f);
             text("Price", tile, {0.0f, -48.0f}, price_text(pack.buyingAmount), 22.0f).size = {200.0f, 36.0f};
             offers.offer_buttons.emplace_back(tile.get_component<engine::Button>());
         }
@@ -408,9 +485,11 @@ private:
                                   engine::SceneObject& box, float y, AudioManager& audio,
                                   void (AudioManager::*handler)()) {
         text(what + "VolumeLabel", box, {-170.0f, y}, caption, 22.0f).size = {240.0f, 36.0f};
-        image(what + "SliderTrack", box, {120.0f, y}, {300.0f, 30.0f}, slider_color).raycast_target = false;
+        auto& track = image(what + "SliderTrack", box, {120.0f, y}, {300.0f, 30.0f}, slider_color);
+        track.raycast_target = false;
+        track.sprite = "groove";
         AudioManager* manager = &audio;
-        return slider(what + "Slider", box, {120.0f, y}, {300.0f, 30.0f},
+        return slider(what + "Slider", track.object(), {0.0f, 0.0f}, {300.0f, 30.0f},
                       [manager, handler] { (manager->*handler)(); });
     }
 

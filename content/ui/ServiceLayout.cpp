@@ -43,8 +43,10 @@ public:
         auto& panel = node("ConsentPanel", holder, {0.0f, 0.0f});
         panel.set_active(false);
         handler.gdprPanel = &panel;
-        image("ConsentBackdrop", panel, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color);
-        auto& box = image("ConsentBox", panel, {0.0f, 0.0f}, {780.0f, 420.0f}, panel_color).object();
+        cover_safe_area(
+            image("ConsentBackdrop", panel, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color)
+                .object());
+        auto& box = this->panel("ConsentBox", panel, {0.0f, 0.0f}, {780.0f, 420.0f}, panel_color).object();
         text("ConsentTitle", box, {0.0f, 160.0f}, "BEFORE YOU PLAY", 34.0f);
         auto& words = text("ConsentText", box, {0.0f, 50.0f},
                            "Hollow Gate shows adverts for its own modes and levels between screens, "
@@ -67,39 +69,46 @@ public:
     engine::SceneObject& promo_card(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
                                     const std::string& title, const std::string& line) {
         auto& card = image(name, parent, at, {230.0f, 230.0f}, promo_color).object();
-        image("Stripe", card, {0.0f, 85.0f}, {230.0f, 60.0f}, promo_stripe_color);
-        for (int bar = 0; bar < 7; ++bar)
-            image("Bar", card, {-105.0f + 35.0f * static_cast<float>(bar), 85.0f}, {10.0f, 60.0f}, bar_color);
+        auto& stripe = image("Stripe", card, {0.0f, 85.0f}, {230.0f, 60.0f}, promo_stripe_color).object();
+        // Six bars: the close button stands where the seventh would.
+        for (int bar = 0; bar < 6; ++bar)
+            image("Bar", stripe, {-105.0f + 35.0f * static_cast<float>(bar), 0.0f}, {10.0f, 60.0f},
+                  bar_color);
         text("Title", card, {0.0f, 25.0f}, title, 26.0f).size = {210.0f, 40.0f};
-        text("Line", card, {0.0f, -30.0f}, line, 18.0f).size = {210.0f, 70.0f};
+        text("Line", card, {0.0f, -25.0f}, line, 18.0f).size = {210.0f, 60.0f};
         return card;
     }
+
+    // A card's close button sits on its stripe.
+    static engine::SceneObject& stripe_of(engine::SceneObject& card) { return *card.find_child("Stripe"); }
 
     void level_end_card(engine::SceneObject& root) {
         auto& holder = node("LevelEndCrossPromotion", root, {0.0f, 0.0f});
         holder.add_component<engine::Canvas>().sort_order = level_end_card_order;
         auto& card = promo_card("LevelEndCard", holder, {520.0f, 120.0f}, "RIOT EPISODE 2",
                                 "Ten harder nights in the riot block. Open them with coins.");
+        keep_at(card, {1.0f, 0.0f}, {-125.0f, 120.0f});
         card.set_active(false);
         auto& handler = QelPlumoHandler::Instance();
         handler.levelEndCPObject = &card;
         handler.levelEndImage = card.get_component<engine::Image>();
         QelPlumoHandler* cards = &handler;
         button(
-            "LevelEndCardClose", card, {92.0f, 95.0f}, "X", [cards] { cards->ClickLevelEndAd(); },
-            {40.0f, 40.0f}, calm_button_color);
+            "LevelEndCardClose", stripe_of(card), {94.0f, 10.0f}, "X", [cards] { cards->ClickLevelEndAd(); },
+            {36.0f, 36.0f}, calm_button_color);
     }
 
     void main_menu_card(engine::SceneObject& root, std::function<void()> open_promoted) {
         auto& card = promo_card("MainMenuCard", root, {-470.0f, 60.0f}, "SURVIVAL",
                                 "Endless guards. How many can you take down?");
+        keep_at(card, {-1.0f, 0.0f}, {170.0f, 60.0f});
         auto& handler = QelPlumoHandler::Instance();
         handler.mainMenuImage = card.get_component<engine::Image>();
         QelPlumoHandler* cards = &handler;
         engine::SceneObject* shown = &card;
         button(
-            "MainMenuCardClose", card, {92.0f, 95.0f}, "X", [cards, shown] { cards->CloseAd(shown); },
-            {40.0f, 40.0f}, calm_button_color);
+            "MainMenuCardClose", stripe_of(card), {94.0f, 10.0f}, "X",
+            [cards, shown] { cards->CloseAd(shown); }, {36.0f, 36.0f}, calm_button_color);
         button("MainMenuCardButton", card, {0.0f, -85.0f}, "TRY IT",
                [cards, open_promoted] {
                    cards->ClickMainMenuAd();
@@ -114,8 +123,11 @@ public:
         panel.set_active(false);
         auto& view = panel.add_component<LeaderboardView>();
         view.panel = &panel;
-        image("LeaderboardBackdrop", panel, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color);
-        auto& box = image("LeaderboardBox", panel, {0.0f, 0.0f}, {760.0f, 600.0f}, panel_color).object();
+        cover_safe_area(
+            image("LeaderboardBackdrop", panel, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color)
+                .object());
+        auto& box =
+            this->panel("LeaderboardBox", panel, {0.0f, 0.0f}, {760.0f, 600.0f}, panel_color).object();
         text("LeaderboardTitle", box, {0.0f, 255.0f}, "BEST SURVIVAL RUNS", 34.0f);
         for (int place = 0; place < leaderboard_places; ++place) {
             auto& row = text("LeaderboardRow" + std::to_string(place + 1), box,

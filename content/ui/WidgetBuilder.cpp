@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -42,6 +44,41 @@ engine::Image& WidgetBuilder::image(const std::string& name, engine::SceneObject
     picture.size = size;
     picture.color = color;
     return picture;
+}
+
+engine::Image& WidgetBuilder::panel(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                    glm::vec2 size, glm::vec4 color) {
+    auto& plate = image(name, parent, at, size, color);
+    plate.sprite = "panel";
+    return plate;
+}
+
+engine::Image& WidgetBuilder::icon(const std::string& name, engine::SceneObject& parent, glm::vec2 at,
+                                   const std::string& kind, float side) {
+    auto& picture = image(name, parent, at, {side, side}, glm::vec4{1.0f});
+    picture.sprite = "icon/" + kind;
+    picture.raycast_target = false;
+    return picture;
+}
+
+engine::SceneObject& WidgetBuilder::anchored(const std::string& name, engine::SceneObject& parent,
+                                             glm::vec2 point, glm::vec2 offset) {
+    auto& group = node(name, parent, {0.0f, 0.0f});
+    keep_at(group, point, offset);
+    return group;
+}
+
+engine::Anchor& WidgetBuilder::keep_at(engine::SceneObject& object, glm::vec2 point, glm::vec2 offset) {
+    auto& anchor = object.add_component<engine::Anchor>();
+    anchor.point = point;
+    anchor.offset = offset;
+    object.transform().local_position = {point * engine::Canvas::reference_size * 0.5f + offset, 0.0f};
+    return anchor;
+}
+
+void WidgetBuilder::cover_safe_area(engine::SceneObject& object) {
+    object.add_component<engine::Anchor>().stretch = engine::Anchor::Stretch::Whole;
+    object.transform().local_position = {0.0f, 0.0f, object.transform().local_position.z};
 }
 
 engine::SceneObject& WidgetBuilder::button(const std::string& name, engine::SceneObject& parent, glm::vec2 at,

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 
 namespace hg::engine {
 
@@ -16,6 +17,12 @@ public:
     float near_plane = 0.1f;
     float far_plane = 200.0f;
     glm::vec3 background{0.09f, 0.11f, 0.15f};
+    // What walls must not hide: the shapes marked to fade do so while they stand between the eye
+    // and it.
+    Ref<SceneObject> keep_in_view;
+    // Moves the eye along its own axes (x right, y up) without moving the object, so a shake is
+    // added over whatever placed the camera this frame.
+    glm::vec3 shake{0.0f};
 };
 
 }  // namespace hg::engine

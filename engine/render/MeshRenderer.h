@@ -26,6 +26,12 @@ public:
     glm::vec3 offset{0.0f};
     float tiles = 0.0f;
     bool casts_shadow = true;
+    // A wall, lintel or piece of furniture: it fades while it stands between the camera and
+    // what the camera keeps in view (`update_view_fades`).
+    bool fades_in_the_way = false;
+
+    // How far it has faded, 0 (solid) to 1; the renderer's state, kept from frame to frame.
+    float fade = 0.0f;
 };
 
 }  // namespace hg::engine

@@ -15,6 +15,8 @@ class ModelRenderer : public Component {
 public:
     std::string model;
     bool casts_shadow = true;
+    // How white the model shows, 0 to 1: a struck character lights up for a moment.
+    float flash = 0.0f;
 
     // The renderer's per-character drawing state.
     PosePlayer pose;

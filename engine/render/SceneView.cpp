@@ -48,7 +48,7 @@ SceneView scene_view(const Engine& engine, float aspect) {
     const Camera fallback;
     const Camera& lens = camera ? *camera : fallback;
     SceneView view;
-    view.pose = camera ? without_scale(camera->transform().world_matrix())
+    view.pose = camera ? glm::translate(without_scale(camera->transform().world_matrix()), camera->shake)
                        : looking_from(glm::vec3{0.0f, 14.0f, -14.0f}, glm::vec3{0.0f});
     view.field_of_view = lens.field_of_view;
     view.far_plane = lens.far_plane;

@@ -16,13 +16,20 @@ public:
     int sort_order = 0;
 };
 
-// How a window shows the reference canvas: scaled to fit inside it and centred, with bars at
-// the sides or at the top and bottom when the window's shape differs. Window pixels start at
-// the top left with y down; canvas units start at the centre with y up.
+// How a window shows the reference canvas: scaled so that all of it fits and centred. A window
+// of another shape shows more canvas at the sides or above and below; the safe area is the part
+// the UI uses, from 4:3 to 21:9 of it, so that a very wide or tall window bars the rest off
+// instead of spreading the HUD across it. Window pixels start at the top left with y down;
+// canvas units start at the centre with y up.
 struct CanvasView {
+    static constexpr float narrowest_aspect = 4.0f / 3.0f;
+    static constexpr float widest_aspect = 21.0f / 9.0f;
+
     glm::vec2 window_size{Canvas::reference_size};
 
     float scale() const;
+    // The safe area's size in canvas units, never smaller than the reference canvas.
+    glm::vec2 safe_extent() const;
     glm::vec2 to_canvas(glm::vec2 window_pixel) const;
     glm::vec2 to_window(glm::vec2 canvas_point) const;
 };

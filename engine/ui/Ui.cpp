@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Canvas.h"
 
 namespace hg::engine {
@@ -60,7 +61,15 @@ Widget* Ui::press_target(glm::vec2 canvas_point) const {
     return nullptr;
 }
 
+void Ui::lay_out() {
+    const glm::vec2 safe = view_.safe_extent();
+    // Hidden ones too, so that a panel shown later in the frame is already in its place.
+    for (Anchor* anchor : engine_.find_objects_of_type<Anchor>(true))
+        if (anchor->enabled()) anchor->place(safe);
+}
+
 void Ui::route() {
+    lay_out();
     // Handlers may change the UI or the contacts' owners, so each event looks afresh.
     const std::vector<Touch> contacts = engine_.input().contacts();
     if (!routes_anything(contacts)) return;

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 
 namespace hg::engine {
@@ -21,8 +22,15 @@ class Ui {
 public:
     explicit Ui(Engine& engine) : engine_(engine) {}
 
-    // Stage 1 of the frame: this frame's presses, drags and releases.
+    // Stage 1 of the frame: the anchored widgets laid out, then this frame's presses, drags and
+    // releases.
     void route();
+    // The window the canvas shows in: the host sets it (headless it stays 1280x720), and the
+    // anchored widgets follow its safe area.
+    void set_window_size(glm::vec2 size) { view_.window_size = size; }
+    const CanvasView& view() const { return view_; }
+    // Places every anchored object for the window as it is now.
+    void lay_out();
     // The active, enabled widgets of every canvas, back to front: the order they draw in.
     std::vector<Widget*> widgets_back_to_front() const;
     // The widget a press here would reach; none when it lands on nothing that handles presses.
@@ -30,6 +38,7 @@ public:
 
 private:
     Engine& engine_;
+    CanvasView view_;
     std::map<int, Ref<Widget>> captures_;
 };
 

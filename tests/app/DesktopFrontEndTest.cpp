@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,6 +67,10 @@ TEST(DesktopSound, ClipsGetASoundOfTheirKindAndLength) {
                               {"BodayFallingSound", ClipKind::Thud},
                               {"HitEffect", ClipKind::Thud},
                               {"KickSwing", ClipKind::Whoosh},
+                              {"GuardFootstep", ClipKind::Step},
+                              {"GuardHitVoice", ClipKind::Voice},
+                              {"InmateAttack", ClipKind::Voice},
+                              {"GuardDeath", ClipKind::Voice},
                               {"BGMusic", ClipKind::Music},
                               {"levelUpSound", ClipKind::Chime},
                               {"", ClipKind::Chime}})
@@ -73,8 +78,8 @@ TEST(DesktopSound, ClipsGetASoundOfTheirKindAndLength) {
 
     EXPECT_EQ(synthesise(ClipKind::Thud, 0.5f, 48000).size(), 24000u);
     EXPECT_EQ(synthesise(ClipKind::Music, 600.0f, 1000).size(), 16000u) << "long clips are loops of 16 s";
-    for (ClipKind kind : {ClipKind::Click, ClipKind::Tick, ClipKind::Thud, ClipKind::Whoosh, ClipKind::Music,
-                          ClipKind::Chime}) {
+    for (ClipKind kind : {ClipKind::Click, ClipKind::Tick, ClipKind::Thud, ClipKind::Whoosh, ClipKind::Step,
+                          ClipKind::Voice, ClipKind::Music, ClipKind::Chime}) {
         const std::vector<float> samples = synthesise(kind, 0.0f, 48000);
         ASSERT_FALSE(samples.empty());
         float loudest = 0.0f;
@@ -209,6 +214,39 @@ TEST_F(DesktopInputTest, AHudKeyPressesItsButtonWhileHeldAndKeysReachTheEngine) 
     EXPECT_EQ(clicks, 1) << "a hidden button is not pressed";
     feed(key(SDL_SCANCODE_ESCAPE, true));
     EXPECT_TRUE(engine.input().back_pressed());
+}
+
+TEST_F(DesktopInputTest, SpaceGivesAWaitingMessageItsOkAndDigitKeysTypeOnTheKeypad) {
+    auto& canvas = *engine.find("Canvas");
+    int oks = 0;
+    std::string typed;
+    auto add_button = [&](const std::string& name, glm::vec2 at, std::function<void()> click) {
+        auto& object = engine.create_object(name, &canvas);
+        object.transform().local_position = {at.x, at.y, 0.0f};
+        auto& made = object.add_component<engine::Button>();
+        made.size = {60.0f, 60.0f};
+        made.on_click = std::move(click);
+        return &object;
+    };
+    engine::SceneObject* ok = add_button("EquipOkButton", {-400.0f, 0.0f}, [&] { ++oks; });
+    add_button("7", {0.0f, 200.0f}, [&] { typed += '7'; });
+    add_button("0", {-200.0f, 200.0f}, [&] { typed += '0'; });
+    engine.run_frames(1);
+
+    feed(key(SDL_SCANCODE_SPACE, true));
+    feed(key(SDL_SCANCODE_SPACE, false));
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(clicks, 0) << "the waiting message takes the key before the punch";
+    ok->set_active(false);
+    feed(key(SDL_SCANCODE_SPACE, true));
+    feed(key(SDL_SCANCODE_SPACE, false));
+    EXPECT_EQ(clicks, 1) << "with no message up the key punches again";
+
+    for (SDL_Scancode digit : {SDL_SCANCODE_7, SDL_SCANCODE_0, SDL_SCANCODE_7}) {
+        feed(key(digit, true));
+        feed(key(digit, false));
+    }
+    EXPECT_EQ(typed, "707");
 }
 
 TEST(DesktopControls, KeysMapToTheEnginesKeysAndHudKeysStayClearOfMovement) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "core/Constants.h"
@@ -289,6 +290,36 @@ TEST_F(HeadlessRunTest, BadOptionValuesAreOneErrorLineAndTheUsage) {
         EXPECT_TRUE(run.err.substr(first_line_end + 1).starts_with("usage: hollowgate"))
             << names << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << names << ": " << run.err;
+    }
+}
+
+TEST(WindowSize, IsWidthByHeightFromTheSmallestWindowToAnEightKScreen) {
+    struct Case {
+        const char* size;
+        int width, height;  // 0: refused
+    };
+    for (auto [size, width, height] : {Case{"1680x720", 1680, 720},
+                                       {"640x360", 640, 360},
+                                       {"7680x4320", 7680, 4320},
+                                       {"639x360", 0, 0},
+                                       {"640x359", 0, 0},
+                                       {"7681x4320", 0, 0},
+                                       {"1280", 0, 0},
+                                       {"1280x", 0, 0},
+                                       {"x720", 0, 0},
+                                       {"1280x720x1", 0, 0},
+                                       {"-1280x720", 0, 0}}) {
+        const char* argv[] = {"hollowgate", "--window", size};
+        std::ostringstream out, err;
+        const ParsedCommandLine parsed = parse_command_line(3, argv, out, err);
+        if (width == 0) {
+            EXPECT_EQ(std::get_if<int>(&parsed) ? std::get<int>(parsed) : 0, 2) << size;
+            EXPECT_NE(err.str().find("--window " + std::string{size}), std::string::npos) << err.str();
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << size << ": " << err.str();
+        EXPECT_EQ(std::get<Options>(parsed).window_width, width) << size;
+        EXPECT_EQ(std::get<Options>(parsed).window_height, height) << size;
     }
 }
 

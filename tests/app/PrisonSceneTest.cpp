@@ -6,16 +6,20 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/Prison.h"
+#include "content/templates/Guards.h"
 #include "core/Constants.h"
 #include "core/LevelSpawnDef.h"
 #include "core/SharedState.h"
 #include "core/SoundManager.h"
+#include "enemies/AIController.h"
 #include "enemies/EnemySpawnManager.h"
 #include "enemies/KillBonusManager.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/VisionCone.h"
+#include "engine/render/VisionFan.h"
 #include "hud/HudScript.h"
 #include "player/CameraFollow.h"
 #include "player/Controller3DExample.h"
@@ -180,6 +184,32 @@ TEST(ShippedLevels, RiotLevelsGrowHarderFromTheFirstToTheTenth) {
             EXPECT_GT(smart, static_cast<int>(def->positions.size()) / 2);
         }
     }
+}
+
+// A guard of the shipped template turned round in the empty mess hall: each ray of his drawn cone
+// ends where his own sight ray from his eye meets the prison, or at the cone's range.
+TEST_F(PrisonSceneTest, AGuardsConeIsCutWhereHisSightMeetsThePrisonsWalls) {
+    load(content::riot_gameplay_scene);
+    const glm::vec3 spot = room(content::riot_prison_rooms(), "mess hall").spot;
+    engine::SceneObject& guard = engine.instantiate(*content::riot_guard_templates().front(), spot);
+    engine.run_frames(1);
+    const auto* cone = guard.get_component_in_children<engine::VisionCone>();
+    const auto* ai = guard.get_component<AIController>();
+    ASSERT_TRUE(cone && ai && !ai->RayCastPositions.empty() && ai->RayCastPositions.front());
+    int cut_short = 0;
+    for (float yaw = 0.0f; yaw < 360.0f; yaw += 45.0f) {
+        guard.transform().set_rotation(glm::angleAxis(glm::radians(yaw), glm::vec3{0.0f, 1.0f, 0.0f}));
+        const glm::vec3 eye = ai->RayCastPositions.front()->transform().position();
+        const engine::VisionFan fan = engine::cast_vision_fan(engine.physics(), *cone);
+        ASSERT_EQ(fan.reach.size(), engine::VisionFan::rays) << yaw;
+        for (std::size_t ray = 0; ray < fan.reach.size(); ++ray) {
+            const auto seen =
+                engine::sight_ray(engine.physics(), eye, fan.direction(ray), cone->range, guard);
+            EXPECT_NEAR(fan.reach[ray], seen ? seen->distance : cone->range, 1e-3f) << yaw << " ray " << ray;
+            cut_short += seen.has_value();
+        }
+    }
+    EXPECT_GT(cut_short, 0) << "the mess hall never cuts his cone";
 }
 
 TEST_F(PrisonSceneTest, TheGameplaySceneHoldsThePlayerTheCameraRigAndTheLevelManagers) {

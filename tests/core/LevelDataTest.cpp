@@ -145,7 +145,7 @@ TEST_F(LevelDataTest, EveryFieldIsReadUnderItsOwnName) {
           &LevelSpawnDef::CCTVFirstLevel, &LevelSpawnDef::FirstLaserLevel})
         EXPECT_TRUE((*def).*flag);
     EXPECT_EQ(def->CameraAngle, Constants::CAMERA_ANGLE::RIGHT_LEFT);
-    const DoneLaserBlinking& fence = def->LaserFencePos.at(0);
+    const LevelSpawnDef::LaserFence& fence = def->LaserFencePos.at(0);
     EXPECT_EQ(fence.onTime, 3.0f);
     EXPECT_EQ(fence.offTime, 1.5f);
     EXPECT_EQ(fence.x_scale, 2.0f);

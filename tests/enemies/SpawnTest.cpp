@@ -14,6 +14,7 @@
 #include "hud/ReviveCollisionCheck.h"
 #include "player/Bonus.h"
 #include "player/CameraFollow.h"
+#include "player/DoneLaserBlinking.h"
 #include "support/Logged.h"
 
 namespace hg {
@@ -276,14 +277,19 @@ TEST_F(SetPositionsTest, FencesTakeTheirTimingsAndScaleAndLevelThreeBlinksFastAf
         with(marker(8, 4), {{"onTime", 7}, {"offTime", 8}})};
     struct Case {
         int force_fail, level;
-        float on, off;
+        glm::vec2 first, second;  // on and off time of each fence
     };
-    for (auto [force_fail, level, on, off] : {Case{0, 3, 5, 6}, Case{1, 3, 3, 1}, Case{1, 4, 5, 6}}) {
+    for (auto [force_fail, level, first, second] :
+         {Case{0, 3, {5, 6}, {7, 8}}, Case{1, 3, {3, 1}, {3, 1}}, Case{1, 4, {5, 6}, {7, 8}}}) {
+        SCOPED_TRACE(::testing::Message() << "force fail " << force_fail << " level " << level);
         PreferenceManager::set_force_fail(force_fail);
         start_level(Mode::ESCAPE, level, {{"LaserFencePos", fences}, {"CardPosition", marker(9, 9, 90)}});
-        ASSERT_EQ(spawner->laser_fence_timings.size(), 2u);
-        EXPECT_EQ(spawner->laser_fence_timings[0].onTime, on) << force_fail << " level " << level;
-        EXPECT_EQ(spawner->laser_fence_timings[0].offTime, off) << force_fail << " level " << level;
+        for (auto [placed, timing] : {std::pair{0, first}, std::pair{1, second}}) {
+            const auto& beam =
+                *spawner->LaserFence[static_cast<std::size_t>(placed)]->get_component<DoneLaserBlinking>();
+            EXPECT_EQ(glm::vec2(beam.onTime, beam.offTime), timing) << "fence " << placed;
+        }
+        EXPECT_FALSE(spawner->LaserFence[2]->active_self());
         engine::SceneObject& fence = *spawner->LaserFence[0];
         expect_at(spawner->LaserFence[0], {4, 0, 4}, "fence");
         EXPECT_EQ(fence.transform().local_scale, glm::vec3(2.5f, 1.0f, 0.5f));

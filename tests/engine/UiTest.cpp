@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Tweens.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -266,6 +267,51 @@ TEST_F(UiTest, WindowPixelsToCanvasUnits) {
         if (view.scale() > 0.0f) {
             EXPECT_EQ(view.to_window(canvas), pixel) << window.x << "x" << window.y;
         }
+    }
+}
+
+TEST_F(UiTest, TheSafeAreaRunsFromFourThirdsToTwentyOneNinths) {
+    struct Case {
+        glm::vec2 window, safe;
+    };
+    for (auto [window, safe] : {Case{{1280, 720}, {1280, 720}},
+                                {{1024, 768}, {1280, 960}},
+                                {{1280, 1024}, {1280, 960}},
+                                {{2520, 1080}, {1680, 720}},
+                                {{3840, 1080}, {1680, 720}},
+                                {{640, 400}, {1280, 800}},
+                                {{0, 0}, {1280, 720}}}) {
+        EXPECT_EQ(CanvasView{window}.safe_extent(), safe) << window.x << "x" << window.y;
+    }
+}
+
+TEST_F(UiTest, AnchorsFollowTheSafeAreasEdgesAndStretchAcrossIt) {
+    SceneObject& slider = engine.create_object("slider", &hud);
+    auto& corner = engine.create_object("corner", &slider).add_component<Anchor>();
+    corner.point = {1.0f, -1.0f};
+    corner.offset = {-50.0f, 40.0f};
+    auto& strip = engine.create_object("strip", &hud).add_component<Anchor>();
+    strip.point = {0.0f, 1.0f};
+    strip.stretch = Anchor::Stretch::Across;
+    auto& strip_look = strip.object().add_component<Image>();
+    strip_look.size = {100.0f, 60.0f};
+    auto& cover = engine.create_object("cover", &hud).add_component<Anchor>();
+    cover.stretch = Anchor::Stretch::Whole;
+    auto& cover_look = cover.object().add_component<Image>();
+    cover.object().set_active(false);
+    slider.transform().local_position = {0.0f, 500.0f, 0.0f};
+    struct Case {
+        glm::vec2 window, corner, strip, cover;
+    };
+    for (auto [window, at, strip_size, cover_size] : {Case{{1280, 720}, {590, -320}, {1280, 60}, {1280, 720}},
+                                                      {{1024, 768}, {590, -440}, {1280, 60}, {1280, 960}},
+                                                      {{2520, 1080}, {790, -320}, {1680, 60}, {1680, 720}}}) {
+        engine.ui().set_window_size(window);
+        engine.run_frames(1);
+        EXPECT_EQ(glm::vec2{corner.transform().local_position}, at) << window.x << "x" << window.y;
+        EXPECT_EQ(corner.transform().position().y, at.y + 500.0f) << "a holder still slides it";
+        EXPECT_EQ(strip_look.size, strip_size) << window.x << "x" << window.y;
+        EXPECT_EQ(cover_look.size, cover_size) << "a hidden cover is in place before it shows";
     }
 }
 

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "core/AnimateTweenUsingPositionArray.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenEdges.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/LevelWinFail.h"
+#include "player/CameraShake.h"
 #include "tests/hud/HudTestSupport.h"
 
 namespace hg {
@@ -149,6 +152,37 @@ TEST_F(HudLevelFlowTest, APlayerHitShowsOnTheHealthBarAndADeathOffersTheRevive) 
     EXPECT_TRUE(Methods::isPaused());
     EXPECT_TRUE(active("ReviveScreen"));
     EXPECT_FALSE(active("HudItems"));
+}
+
+TEST_F(HudLevelFlowTest, AHitShakesTheHealthBarReddensTheEdgesAndShakesTheViewUntilItSettles) {
+    auto& rig = engine.create_object(Constants::TAGS::T_CAMERA_HOLDER);
+    rig.set_tag(Constants::TAGS::T_CAMERA_HOLDER);
+    auto& shake = rig.add_component<CameraShake>();
+    auto& camera = engine.create_object("MainCamera", &rig).add_component<engine::Camera>();
+    continue_mission();
+    engine::SceneObject& bar = *hud->HealthBar;
+    const glm::vec3 rest = bar.transform().local_position;
+    ASSERT_TRUE(hud->hurtEdges);
+    EXPECT_EQ(hud->hurtEdges->color.a, 0.0f);
+
+    hud->onPlayerHit(60.0f, 100.0f);
+    float widest_swing = 0.0f, reddest = 0.0f, widest_shake = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.run_frames(1);
+        widest_swing = std::max(widest_swing, std::abs(bar.transform().local_position.x - rest.x));
+        reddest = std::max(reddest, hud->hurtEdges->color.a);
+        widest_shake = std::max(widest_shake, glm::length(camera.shake));
+    }
+    EXPECT_GT(widest_swing, 2.0f);
+    EXPECT_EQ(bar.transform().local_position.y, rest.y) << "the bar shakes across only";
+    EXPECT_GT(reddest, 0.3f);
+    EXPECT_GT(widest_shake, 0.01f);
+
+    engine.run_for(1.0);
+    EXPECT_EQ(bar.transform().local_position, rest);
+    EXPECT_EQ(hud->hurtEdges->color.a, 0.0f);
+    EXPECT_FALSE(shake.shaking());
+    EXPECT_EQ(camera.shake, glm::vec3{0.0f});
 }
 
 TEST_F(HudLevelFlowTest, DecliningTheReviveInSurvivalKeepsTheBestRun) {

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/animation/Animator.h"
 #include "engine/services/FakePurchaseService.h"
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonController.h"
@@ -62,7 +63,9 @@ TEST_F(MenuSceneTest, RiotLevelOnePaysOneEnergyWalksThroughTheDoorAndLoadsHintMo
     press("RiotLevel1Button", 0.1);
     EXPECT_NEAR(meter().CurrentEnergy(), 9.0f, 0.02f) << "one unit paid; the meter refills slowly meanwhile";
     EXPECT_EQ(engine.active_scene(), "Menu") << "the walk through the door takes 2 s";
-    engine.run_for(2.5);
+    engine.run_for(1.0);
+    EXPECT_EQ(named("PreviewCharacter").get_component<engine::Animator>()->state(), "Walk");
+    engine.run_for(1.5);
     EXPECT_EQ(engine.active_scene(), "hintMode");
     EXPECT_EQ(Constants::Selected_Level, 1);
     EXPECT_EQ(Constants::Current_Scene, Constants::Android_Scene::GAMEPLAY);

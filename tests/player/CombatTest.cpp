@@ -16,10 +16,13 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Image.h"
 #include "hud/HudScript.h"
 #include "player/AttackAnimationEventReciever.h"
+#include "player/CameraShake.h"
 #include "player/Controller3DExample.h"
 #include "player/DummyEnemy.h"
 #include "player/GunAnimScript.h"
@@ -280,6 +283,39 @@ TEST_F(WeaponTest, TheInmatesWeaponHurtsOnlyInsideItsWindowAndNeverItsWielder) {
     EXPECT_FALSE(Constants::isAttackStart);
     engine.run_for(1.1);
     EXPECT_EQ(blood_count(), 0u) << "blood is removed after a second";
+}
+
+// The victim lights up and fades back, is pushed a step straight away from the wielder, and the
+// view shakes and settles; a touch outside the blow's window shows none of it.
+TEST_F(WeaponTest, ALandedBlowFlashesTheVictimPushesHimAwayAndShakesTheView) {
+    auto& rig = engine.create_object(Constants::TAGS::T_CAMERA_HOLDER);
+    rig.set_tag(Constants::TAGS::T_CAMERA_HOLDER);
+    auto& shake = rig.add_component<CameraShake>();
+    auto& camera = engine.create_object("MainCamera", &rig).add_component<engine::Camera>();
+    auto& dummy = target(Constants::BRASK_TAG_ENEMY, 1.0f);
+    auto& look = dummy.add_component<engine::ModelRenderer>();
+    start_all();
+    receiver->weapon->enableCollider();
+    step();
+    EXPECT_EQ(look.flash, 0.0f) << "window closed";
+    EXPECT_FALSE(shake.shaking());
+    EXPECT_EQ(dummy.transform().position(), glm::vec3(1.0f, 0.0f, 0.0f));
+    receiver->OnWeaponAttackEnd();
+
+    receiver->OnWeaponAttackStart();
+    engine.run_frames(2);
+    ASSERT_EQ(life(dummy).health, 91);
+    EXPECT_GT(look.flash, 0.5f);
+    EXPECT_TRUE(shake.shaking());
+    EXPECT_NE(camera.shake, glm::vec3{0.0f});
+    engine.run_for(0.5);
+    EXPECT_EQ(look.flash, 0.0f);
+    EXPECT_FALSE(shake.shaking());
+    EXPECT_EQ(camera.shake, glm::vec3{0.0f});
+    const glm::vec3 at = dummy.transform().position();
+    EXPECT_NEAR(at.x, 1.25f, 0.01f);
+    EXPECT_NEAR(at.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(at.y, 0.0f, 1e-4f);
 }
 
 TEST_F(WeaponTest, ATouchWhileTheColliderIsOnButTheWindowIsClosedDealsNothing) {

@@ -1,0 +1,9 @@
+#include "player/EnableEnvironment.h"
+
+namespace hg {
+
+void EnableEnvironment::awake() {
+    if (auto* scenery = env.get()) scenery->set_active(true);
+}
+
+}  // namespace hg
