@@ -4,8 +4,6 @@
 
 namespace hg {
 
-namespace {}  // namespace
-
 void ControlGameState::PauseGame() {
     engine().time().set_time_scale(0.0f);
     show(purchaseSneak, true);

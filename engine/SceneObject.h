@@ -172,7 +172,9 @@ private:
 };
 
 // For what a scene may leave unset or have destroyed: nothing happens when the object is gone.
-inline void show(const Ref<SceneObject>& object, bool shown) {
+// Templates, so that a file's own helper of the same name is still chosen over them.
+template <class Object>
+void show(const Ref<Object>& object, bool shown) {
     if (auto* target = object.get()) target->set_active(shown);
 }
 template <class Label>

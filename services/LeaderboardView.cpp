@@ -8,8 +8,6 @@
 
 namespace hg {
 
-namespace {}  // namespace
-
 void LeaderboardView::Open(const std::string& leaderboard_id) {
     if (auto* shown = panel.get()) shown->set_active(true);
     for (const auto& row : rows) set_text(row, " ");
