@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -26,6 +27,15 @@ constexpr const char* attack_loop = "RandomAttack";
 constexpr int dodge_draws = 10;
 constexpr int dodge_from = 6;
 const glm::vec4 alarmed_cone{1.0f, 0.0f, 0.0f, 0.4f};
+// Before its first sight step a guard waits a few steps that depend on where it stands, so that
+// a crowd's rays spread over the physics steps instead of all falling on the same one.
+int sight_delay(const glm::vec3& at) {
+    const auto x = static_cast<std::int64_t>(std::floor(at.x * 4.0f));
+    const auto z = static_cast<std::int64_t>(std::floor(at.z * 4.0f));
+    const std::int64_t mixed = (x * 73856093) ^ (z * 19349663);
+    return static_cast<int>(((mixed % AIController::sight_every) + AIController::sight_every) %
+                            AIController::sight_every);
+}
 
 }  // namespace
 
@@ -214,6 +224,11 @@ void AIController::fire_attack_trigger() {
 
 void AIController::fixed_update() {
     if (Constants::SelectedGameMode != Constants::GAME_MODE::RIOT || !lineofsight) return;
+    if (!sight_delay_) sight_delay_ = sight_delay(transform().position());
+    if (*sight_delay_ > 0) {
+        --*sight_delay_;
+        return;
+    }
     if (enemyPetrolController && enemyPetrolController->CollideToPlayer)
         cast_aimed_ray();
     else

@@ -126,6 +126,8 @@ private:
     void set_trigger(std::string_view name) const;
 
     bool reported_no_eye_ = false;
+    // Physics steps still to wait before the sight rays start counting.
+    std::optional<int> sight_delay_;
 };
 
 }  // namespace hg

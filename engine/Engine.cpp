@@ -1,7 +1,9 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/Assets.h"
 #include "engine/Input.h"
@@ -53,11 +55,37 @@ Engine* current_engine = nullptr;
 // whose time reads 0.1.
 constexpr double time_tolerance = 1e-6;
 
+using Stopwatch = std::chrono::steady_clock;
+
+double seconds_since(Stopwatch::time_point start) {
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
 std::unique_ptr<Clock> make_clock(std::unique_ptr<Clock> given) {
     return given ? std::move(given) : std::make_unique<ManualClock>();
 }
 
 }  // namespace
+
+const char* stage_name(FrameStage stage) {
+    switch (stage) {
+        case FrameStage::Physics:
+            return "physics";
+        case FrameStage::Updates:
+            return "updates";
+        case FrameStage::Navigation:
+            return "navigation";
+        case FrameStage::Steps:
+            return "steps";
+        case FrameStage::Animators:
+            return "animators";
+        case FrameStage::Gui:
+            return "gui";
+        case FrameStage::Draw:
+            return "draw";
+    }
+    return "?";
+}
 
 Engine::Engine(EngineConfig config)
     : clock_(make_clock(std::move(config.clock))),
@@ -110,20 +138,49 @@ void Engine::set_urls(std::unique_ptr<UrlOpener> urls) { urls_ = std::move(urls)
 void Engine::set_purchases(std::unique_ptr<PurchaseService> purchases) { purchases_ = std::move(purchases); }
 
 void Engine::frame() {
+    const auto began = Stopwatch::now();
+    timings_ = {};
     time_.begin_frame();
     input_.begin_frame();
     ui_.route();
     start_new_components();
-    run_physics_steps();
-    for_each_live_component([](Component& component) { component.update(); });
+    timed(FrameStage::Physics, &Engine::run_physics_steps);
+    timed(FrameStage::Updates, &Engine::run_frame_hooks);
+    timed(FrameStage::Navigation, &Engine::run_navigation);
+    timed(FrameStage::Steps, &Engine::run_due_routines_and_steps);
+    timed(FrameStage::Animators, &Engine::run_animators);
+    timed(FrameStage::Updates, &Engine::run_late_frame_hooks);
+    timed(FrameStage::Gui, &Engine::run_tweens_and_gui);
+    timed(FrameStage::Draw, &Engine::draw);
+    end_of_frame();
+    timings_.frame = seconds_since(began);
+}
+
+void Engine::timed(FrameStage stage, void (Engine::*run)()) {
+    const auto began = Stopwatch::now();
+    (this->*run)();
+    timings_[stage] += seconds_since(began);
+}
+
+void Engine::run_frame_hooks() {
+    for_each_live_component(updaters_, [](Component& component) { component.update(); });
+}
+
+void Engine::run_navigation() { navigation_.step(time_.delta()); }
+
+void Engine::run_due_routines_and_steps() {
     resume_routines(Stage::Update);
     run_due_steps();
-    animators_.update(time_.delta());
-    for_each_live_component([](Component& component) { component.late_update(); });
-    tweens_.update();
-    run_gui_pass();
+}
+
+void Engine::run_animators() { animators_.update(time_.delta()); }
+
+void Engine::run_late_frame_hooks() {
+    for_each_live_component(late_updaters_, [](Component& component) { component.late_update(); });
+}
+
+void Engine::draw() {
     if (on_draw) on_draw();
-    end_of_frame();
 }
 
 void Engine::run_for(double seconds, double dt) {
@@ -172,8 +229,12 @@ void Engine::build(const std::function<void()>& builder) {
             component_activation(*component, true);
 }
 
-void Engine::register_component(Component& component) {
+void Engine::register_component(Component& component, FrameHooks hooks) {
     components_.push_back(&component);
+    if (hooks & frame_hook::update) updaters_.push_back(&component);
+    if (hooks & frame_hook::fixed_update) fixed_updaters_.push_back(&component);
+    if (hooks & frame_hook::late_update) late_updaters_.push_back(&component);
+    if (hooks & frame_hook::gui) gui_drawers_.push_back(&component);
     if (build_depth_ > 0) {
         to_awaken_.push_back(&component);
         return;
@@ -223,7 +284,8 @@ void Engine::start_new_components() {
 void Engine::run_physics_steps() {
     while (time_.next_physics_step()) {
         ++physics_steps_;
-        for_each_live_component([](Component& component) { component.fixed_update(); });
+        physics_.sync_transforms();
+        for_each_live_component(fixed_updaters_, [](Component& component) { component.fixed_update(); });
         physics_.simulate_step();
         physics_.dispatch_reports();
         resume_routines(Stage::PhysicsStep);
@@ -231,16 +293,18 @@ void Engine::run_physics_steps() {
     time_.end_physics_steps();
 }
 
-void Engine::run_gui_pass() {
+void Engine::run_tweens_and_gui() {
+    tweens_.update();
     gui_.begin_pass();
-    for_each_live_component([](Component& component) { component.on_gui(); });
+    for_each_live_component(gui_drawers_, [](Component& component) { component.on_gui(); });
     gui_.end_pass();
 }
 
-void Engine::for_each_live_component(const std::function<void(Component&)>& call) {
+void Engine::for_each_live_component(const std::vector<Component*>& components,
+                                     const std::function<void(Component&)>& call) {
     // Components added while this runs have not started yet and wait for the next frame.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i];
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i];
         if (component->started_ && component->is_active_and_enabled()) call(*component);
     }
 }
@@ -329,42 +393,90 @@ void Engine::resume_routines(Stage stage) {
     std::erase_if(routines_, [](const auto& state) { return state->stopped || state->root.done(); });
 }
 
+namespace {
+
+// The heap's order: the earliest due first, and of those the first scheduled.
+struct DueLater {
+    template <class Step>
+    bool operator()(const Step& a, const Step& b) const {
+        return std::tie(a.due, a.order) > std::tie(b.due, b.order);
+    }
+};
+
+}  // namespace
+
 void Engine::schedule(Component& owner, std::string_view step, double delay, double interval) {
-    steps_.push_back({&owner, std::string{step}, time_.time() + delay, interval, step_order_++});
+    ++steps_per_owner_[&owner];
+    queue_step({&owner, std::string{step}, time_.time() + delay, interval, step_order_++});
+}
+
+void Engine::queue_step(ScheduledStep step) {
+    steps_.push_back(std::move(step));
+    std::push_heap(steps_.begin(), steps_.end(), DueLater{});
+}
+
+Engine::ScheduledStep Engine::take_next_step() {
+    std::pop_heap(steps_.begin(), steps_.end(), DueLater{});
+    ScheduledStep next = std::move(steps_.back());
+    steps_.pop_back();
+    if (next.cancelled) --cancelled_steps_;
+    return next;
 }
 
 void Engine::cancel_scheduled(const Component& owner, std::string_view step) {
-    std::erase_if(steps_, [&](const ScheduledStep& s) {
-        return s.owner == &owner && (step.empty() || s.step == step);
-    });
+    auto counted = steps_per_owner_.find(&owner);
+    if (counted == steps_per_owner_.end()) return;
+    for (auto* queue : {&steps_, &steps_for_next_frame_})
+        for (ScheduledStep& s : *queue) {
+            if (s.cancelled || s.owner != &owner || (!step.empty() && s.step != step)) continue;
+            s.cancelled = true;
+            ++cancelled_steps_;
+            --counted->second;
+        }
+    if (counted->second == 0) steps_per_owner_.erase(counted);
+    if (cancelled_steps_ > steps_.size() / 2) drop_cancelled_steps();
+}
+
+void Engine::drop_cancelled_steps() {
+    std::erase_if(steps_, [](const ScheduledStep& s) { return s.cancelled; });
+    std::make_heap(steps_.begin(), steps_.end(), DueLater{});
+    cancelled_steps_ =
+        static_cast<std::size_t>(std::count_if(steps_for_next_frame_.begin(), steps_for_next_frame_.end(),
+                                               [](const ScheduledStep& s) { return s.cancelled; }));
 }
 
 bool Engine::is_scheduled(const Component& owner, std::string_view step) const {
-    return std::any_of(steps_.begin(), steps_.end(),
-                       [&](const ScheduledStep& s) { return s.owner == &owner && s.step == step; });
+    if (!steps_per_owner_.contains(&owner)) return false;
+    const auto matches = [&](const ScheduledStep& s) {
+        return !s.cancelled && s.owner == &owner && s.step == step;
+    };
+    return std::any_of(steps_.begin(), steps_.end(), matches) ||
+           std::any_of(steps_for_next_frame_.begin(), steps_for_next_frame_.end(), matches);
 }
 
 void Engine::run_due_steps() {
     // Steps scheduled while this runs wait at least until the next frame.
     const std::uint64_t scheduled_before = step_order_;
-    for (;;) {
-        auto due = steps_.end();
-        for (auto it = steps_.begin(); it != steps_.end(); ++it) {
-            if (it->order >= scheduled_before || it->due > time_.time() + time_tolerance) continue;
-            if (due == steps_.end() || std::tie(it->due, it->order) < std::tie(due->due, due->order))
-                due = it;
+    while (!steps_.empty() && steps_.front().due <= time_.time() + time_tolerance) {
+        ScheduledStep due = take_next_step();
+        if (due.cancelled) continue;
+        if (due.order >= scheduled_before) {
+            steps_for_next_frame_.push_back(std::move(due));
+            continue;
         }
-        if (due == steps_.end()) return;
-        Component* owner = due->owner;
-        std::string step = due->step;
-        if (due->interval > 0.0) {
-            due->due += due->interval;
-            due->order = step_order_++;
-        } else {
-            steps_.erase(due);
+        Component* owner = due.owner;
+        std::string step = due.step;
+        if (due.interval > 0.0) {
+            due.due += due.interval;
+            due.order = step_order_++;
+            queue_step(std::move(due));
+        } else if (--steps_per_owner_[owner] == 0) {
+            steps_per_owner_.erase(owner);
         }
         owner->run_step(step);
     }
+    for (ScheduledStep& waiting : steps_for_next_frame_) queue_step(std::move(waiting));
+    steps_for_next_frame_.clear();
 }
 
 void Engine::destroy(SceneObject& object) {
@@ -394,7 +506,6 @@ void Engine::forget_component(Component& component) {
     component.destroyed_ = true;
     stop_routines(component);
     cancel_scheduled(component);
-    std::erase(components_, &component);
     std::erase(to_start_, &component);
     std::erase(to_awaken_, &component);
 }
@@ -414,6 +525,9 @@ void Engine::remove_destroyed() {
         if (object->parent_ && !object->parent_->destroyed_) std::erase(object->parent_->children_, object);
         if (!object->parent_ && object->scene_) std::erase(object->scene_->roots, object);
     }
+    // One pass over each list, however many left: a scene that unloads leaves all at once.
+    for (auto* list : {&components_, &updaters_, &fixed_updaters_, &late_updaters_, &gui_drawers_})
+        std::erase_if(*list, [](const Component* component) { return component->destroyed_; });
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
     has_destroyed_ = false;
 }
@@ -503,29 +617,32 @@ std::vector<SceneObject*> Engine::root_objects() const {
 }
 
 SceneObject* Engine::find(std::string_view name) const {
-    return first_live(false, [&](const SceneObject& object) { return object.name() == name; });
+    for (const auto& object : objects_)
+        if (object->name() == name && is_live(*object, false)) return object.get();
+    return nullptr;
 }
 
 SceneObject* Engine::find_with_tag(std::string_view tag) const {
-    return first_live(false, [&](const SceneObject& object) { return object.compare_tag(tag); });
+    for (const auto& object : objects_)
+        if (object->compare_tag(tag) && is_live(*object, false)) return object.get();
+    return nullptr;
 }
 
 std::vector<SceneObject*> Engine::find_all_with_tag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    first_live(false, [&](SceneObject& object) {
-        if (object.compare_tag(tag)) found.push_back(&object);
-        return false;
-    });
+    for (const auto& object : objects_)
+        if (object->compare_tag(tag) && is_live(*object, false)) found.push_back(object.get());
     return found;
 }
 
 void Engine::pause_application(bool paused) {
-    for_each_live_component([paused](Component& component) { component.on_application_pause(paused); });
+    for_each_live_component(components_,
+                            [paused](Component& component) { component.on_application_pause(paused); });
     if (paused) settings_->save();
 }
 
 void Engine::quit_application() {
-    for_each_live_component([](Component& component) { component.on_application_quit(); });
+    for_each_live_component(components_, [](Component& component) { component.on_application_quit(); });
     settings_->save();
     quit_requested_ = true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -36,6 +39,23 @@ struct RoutineState;
 struct Scene;
 class SceneLoad;
 struct Template;
+
+// The stages of a frame that the frame-time overlay and the benchmarks tell apart.
+enum class FrameStage { Physics, Updates, Navigation, Steps, Animators, Gui, Draw };
+inline constexpr std::array frame_stages{FrameStage::Physics, FrameStage::Updates,   FrameStage::Navigation,
+                                         FrameStage::Steps,   FrameStage::Animators, FrameStage::Gui,
+                                         FrameStage::Draw};
+const char* stage_name(FrameStage stage);
+
+// Wall-clock seconds of the last frame, whole and per stage; measurements only, never input to
+// the game, which runs on the engine's clock.
+struct FrameTimings {
+    double frame = 0.0;
+    std::array<double, frame_stages.size()> stages{};
+
+    double operator[](FrameStage stage) const { return stages[static_cast<std::size_t>(stage)]; }
+    double& operator[](FrameStage stage) { return stages[static_cast<std::size_t>(stage)]; }
+};
 
 struct EngineConfig {
     // None: a manual clock that the owner moves (tests, headless runs).
@@ -67,6 +87,7 @@ public:
     SettingsStore& settings() { return *settings_; }
     Random& random() { return random_; }
     std::int64_t physics_step_count() const { return physics_steps_; }
+    const FrameTimings& frame_timings() const { return timings_; }
     SceneRegistry& scenes() { return scenes_; }
     Input& input() { return input_; }
     const Assets& assets() const { return assets_; }
@@ -134,7 +155,7 @@ public:
     bool quit_requested() const { return quit_requested_; }
 
     // Engine side of components.
-    void register_component(Component& component);
+    void register_component(Component& component, FrameHooks hooks);
     RoutineHandle start_routine(Component& owner, Routine routine, std::string name = {});
     void stop_routines(const Component& owner, std::string_view name = {});
     void stop_routine(const RoutineHandle& handle);
@@ -151,6 +172,7 @@ private:
         double due;
         double interval;
         std::uint64_t order;
+        bool cancelled = false;
     };
     enum class Stage { Update, PhysicsStep, EndOfFrame };
     struct PendingSwitch {
@@ -158,12 +180,23 @@ private:
         bool additive;
     };
 
+    void timed(FrameStage stage, void (Engine::*run)());
     void start_new_components();
     void run_physics_steps();
-    void run_gui_pass();
-    void for_each_live_component(const std::function<void(Component&)>& call);
+    void run_frame_hooks();
+    void run_navigation();
+    void run_due_routines_and_steps();
+    void run_animators();
+    void run_late_frame_hooks();
+    void run_tweens_and_gui();
+    void draw();
+    static void for_each_live_component(const std::vector<Component*>& components,
+                                        const std::function<void(Component&)>& call);
     void resume_routines(Stage stage);
     void run_due_steps();
+    void queue_step(ScheduledStep step);
+    ScheduledStep take_next_step();
+    void drop_cancelled_steps();
     void advance_async_loads();
     void end_of_frame();
     void remove_destroyed();
@@ -177,9 +210,6 @@ private:
     void deactivate_for_destroy(SceneObject& object);
     void resume(RoutineState& state);
     static bool is_live(const SceneObject& object, bool include_inactive);
-    // The first live object, in creation order, that `visit` accepts; walks the objects in place.
-    template <class Visit>
-    SceneObject* first_live(bool include_inactive, Visit&& visit) const;
 
     std::unique_ptr<Clock> clock_;
     ManualClock* manual_clock_ = nullptr;
@@ -211,38 +241,42 @@ private:
     int build_depth_ = 0;
     std::vector<Component*> to_awaken_;
     std::vector<Component*> components_;
+    // Those of components_ whose class defines the hook, in the same order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixed_updaters_;
+    std::vector<Component*> late_updaters_;
+    std::vector<Component*> gui_drawers_;
     std::vector<Component*> to_start_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
+    // A heap, the earliest due on top; cancelled steps stay in it until they come up.
     std::vector<ScheduledStep> steps_;
+    // Due steps scheduled during the pass that runs them wait here for the next frame.
+    std::vector<ScheduledStep> steps_for_next_frame_;
+    std::unordered_map<const Component*, int> steps_per_owner_;
+    std::size_t cancelled_steps_ = 0;
     std::uint64_t step_order_ = 0;
     std::vector<PendingSwitch> pending_switches_;
     std::vector<std::shared_ptr<SceneLoad>> async_loads_;
     std::int64_t physics_steps_ = 0;
+    FrameTimings timings_;
     bool has_destroyed_ = false;
     bool quit_requested_ = false;
 };
 
-template <class Visit>
-SceneObject* Engine::first_live(bool include_inactive, Visit&& visit) const {
-    for (const auto& object : objects_)
-        if (is_live(*object, include_inactive) && visit(*object)) return object.get();
-    return nullptr;
-}
-
 template <class T>
 T* Engine::find_object_of_type(bool include_inactive) const {
-    T* found = nullptr;
-    first_live(include_inactive, [&](SceneObject& object) { return (found = object.get_component<T>()); });
-    return found;
+    for (const auto& object : objects_)
+        if (is_live(*object, include_inactive))
+            if (T* found = object->get_component<T>()) return found;
+    return nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
     std::vector<T*> found;
-    first_live(include_inactive, [&](SceneObject& object) {
-        for (T* component : object.get_components<T>()) found.push_back(component);
-        return false;
-    });
+    for (const auto& object : objects_)
+        if (is_live(*object, include_inactive))
+            for (T* component : object->get_components<T>()) found.push_back(component);
     return found;
 }
 

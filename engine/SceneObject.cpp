@@ -88,11 +88,11 @@ bool SceneObject::send_message(std::string_view message) {
 
 void SceneObject::keep_across_scenes() { engine_.mark_to_survive(root()); }
 
-void SceneObject::attach(std::unique_ptr<Component> component) {
+void SceneObject::attach(std::unique_ptr<Component> component, FrameHooks hooks) {
     component->object_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
-    engine_.register_component(added);
+    engine_.register_component(added, hooks);
 }
 
 void SceneObject::collect_tree(std::vector<SceneObject*>& out, bool include_inactive) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/FrameHooks.h"
 #include "engine/Transform.h"
 
 namespace hg::engine {
@@ -73,7 +74,7 @@ public:
 private:
     friend class Engine;
 
-    void attach(std::unique_ptr<Component> component);
+    void attach(std::unique_ptr<Component> component, FrameHooks hooks);
     void on_hierarchy_activation(bool active);
     void collect_tree(std::vector<SceneObject*>& out, bool include_inactive) const;
 
@@ -94,7 +95,7 @@ T& SceneObject::add_component(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    attach(std::move(component));
+    attach(std::move(component), frame_hooks_of<T>());
     return ref;
 }
 

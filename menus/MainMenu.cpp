@@ -160,6 +160,7 @@ void MainMenu::OnBackButtonPressed() {
             break;
         case View::LEVELS:
             currentView = View::MODES;
+            move(LevelScreen, 1);
             move(RiotLevelScreen, 1);
             move(Episode2LevelScreen, 1);
             move(LevelsMain, 0);
@@ -354,7 +355,8 @@ void MainMenu::loadGameplaySceneOnNextBtn() {
     loadGameplayScene();
 }
 
-// RIOT above level 20 and ESCAPE leave no screen and start no load.
+// RIOT above level 20 leaves no screen and starts no load. An escape level leaves its own
+// screen like any other, or its start would be paid for and never load.
 MainMenu::Panel MainMenu::screen_left_for_level() const {
     using Mode = Constants::GAME_MODE;
     const int level = Constants::Selected_Level;
@@ -366,7 +368,7 @@ MainMenu::Panel MainMenu::screen_left_for_level() const {
         case Mode::SURVIVAL:
             return LevelsMain;
         case Mode::ESCAPE:
-            return {};
+            return LevelScreen;
     }
     return {};
 }

@@ -12,6 +12,7 @@ namespace hg {
 namespace {
 
 constexpr int last_offered_level = 24;
+constexpr float level_screen_delay = 0.5f;
 constexpr int survival_opens_after = 5;
 
 }  // namespace
@@ -32,11 +33,13 @@ void ModeSelection::UpdateScreens() {
     show(episode2Unlocked, true);
 }
 
+// The escape levels' screen comes in as the riot ones do, so a player can pick a level at all.
 void ModeSelection::OnEscapePressed() {
     if (!pass_input_gate()) return;
     Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
     cap_stored_level(&PreferenceManager::getEscapeLevel, &PreferenceManager::setEscapeLevel);
     if (auto* screen = ModeScreen.get()) screen->MoveToPostion(1);
+    if (auto* levels = escape_level_screen()) levels->MoveToPostion(0, false, level_screen_delay);
     show_levels_view();
 }
 
@@ -80,8 +83,13 @@ void ModeSelection::open_riot_levels(const engine::Ref<AnimateTweenUsingPosition
     cap_stored_level(&PreferenceManager::getRiotLevel, &PreferenceManager::setRiotLevel);
     Constants::SelectedGameMode = Constants::GAME_MODE::RIOT;
     if (auto* modes = ModeScreen.get()) modes->MoveToPostion(1);
-    if (auto* levels = screen.get()) levels->MoveToPostion(0, false, 0.5f);
+    if (auto* levels = screen.get()) levels->MoveToPostion(0, false, level_screen_delay);
     show_levels_view();
+}
+
+AnimateTweenUsingPositionArray* ModeSelection::escape_level_screen() const {
+    auto* controller = menu.get();
+    return controller ? controller->LevelScreen.get() : nullptr;
 }
 
 void ModeSelection::show_levels_view() {

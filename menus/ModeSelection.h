@@ -37,6 +37,8 @@ private:
     bool pass_input_gate();
     void open_riot_levels(const engine::Ref<AnimateTweenUsingPositionArray>& screen);
     void show_levels_view();
+    // The menu's level screen is the escape one.
+    AnimateTweenUsingPositionArray* escape_level_screen() const;
     static void cap_stored_level(int (*read)(), void (*write)(int));
 };
 

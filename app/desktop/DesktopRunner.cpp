@@ -144,7 +144,8 @@ int run_desktop(Window& window, engine::Engine& engine, const Options& options, 
             std::this_thread::sleep_for(std::chrono::duration<double>(left - 0.0005));
         session->times.add({.frame = seconds_since(frame_start),
                             .simulation = frame_work - session->draw_seconds,
-                            .draw = session->draw_seconds});
+                            .draw = session->draw_seconds,
+                            .stages = engine.frame_timings()});
     }
     if (!engine.quit_requested()) engine.quit_application();
     engine.on_draw = nullptr;

@@ -14,6 +14,8 @@ constexpr double smoothing = 0.1;
 // waits further down.
 constexpr float under_status_bar = 175.0f;
 constexpr float from_left_edge = 16.0f;
+
+void smooth(double& value, double sample) { value += (sample - value) * smoothing; }
 constexpr ImGuiWindowFlags overlay_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                            ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
                                            ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
@@ -25,9 +27,11 @@ void FrameTimes::add(const FrameTimes& sample) {
         *this = sample;
         return;
     }
-    frame += (sample.frame - frame) * smoothing;
-    simulation += (sample.simulation - simulation) * smoothing;
-    draw += (sample.draw - draw) * smoothing;
+    smooth(frame, sample.frame);
+    smooth(simulation, sample.simulation);
+    smooth(draw, sample.draw);
+    smooth(stages.frame, sample.stages.frame);
+    for (engine::FrameStage stage : engine::frame_stages) smooth(stages[stage], sample.stages[stage]);
 }
 
 void Overlays::draw(const FrameTimes& times) const {
@@ -48,6 +52,11 @@ void Overlays::draw_stats(const FrameTimes& times) const {
                 times.frame > 0.0 ? 1.0 / times.frame : 0.0);
     ImGui::Text("simulation %6.2f ms", times.simulation * 1000.0);
     ImGui::Text("draw       %6.2f ms", times.draw * 1000.0);
+    ImGui::Separator();
+    // The engine's stages of the simulation; drawing is the line above.
+    for (engine::FrameStage stage : engine::frame_stages)
+        if (stage != engine::FrameStage::Draw)
+            ImGui::Text("%-10s %6.2f ms", engine::stage_name(stage), times.stages[stage] * 1000.0);
     ImGui::End();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/Engine.h"
+
 namespace hg::app::desktop {
 
-// Frame, simulation and draw times in seconds, smoothed over the last frames.
+// Frame, simulation and draw times in seconds, and the engine's stages of the frame, smoothed
+// over the last frames.
 struct FrameTimes {
     double frame = 0.0;
     double simulation = 0.0;
     double draw = 0.0;
+    engine::FrameTimings stages;
 
     void add(const FrameTimes& sample);
 };

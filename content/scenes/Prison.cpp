@@ -20,7 +20,7 @@ constexpr float bar_spacing = 0.25f;
 constexpr float bar_width = 0.06f;
 constexpr float bar_collider_thickness = 0.12f;
 // The floor slab reaches a little past the outer walls so their bases stand on it.
-constexpr float slab_size = 42.0f;
+constexpr float slab_margin = 1.0f;
 constexpr float slab_thickness = 0.5f;
 // Bullets stop at walls of this tag.
 const std::string wall_tag = "EnvWalls";
@@ -71,6 +71,9 @@ struct Piece {
 };
 
 struct Layout {
+    // The ground the rooms stand on, inside the outer walls.
+    Span x;
+    Span z;
     std::vector<Room> rooms;
     std::vector<Line> walls;
     std::vector<Line> bars;
@@ -125,8 +128,11 @@ engine::SceneObject& solid(engine::Engine& engine, engine::SceneObject& parent, 
 
 void add_floor(engine::Engine& engine, engine::SceneObject& prison, const Layout& layout) {
     auto& slab = engine.create_object("FloorSlab", &prison);
-    slab.transform().set_position({0.0f, -slab_thickness / 2.0f, 0.0f});
-    slab.add_component<engine::BoxCollider>().size = {slab_size, slab_thickness, slab_size};
+    slab.transform().set_position(
+        {(layout.x.from + layout.x.to) / 2.0f, -slab_thickness / 2.0f, (layout.z.from + layout.z.to) / 2.0f});
+    slab.add_component<engine::BoxCollider>().size = {layout.x.to - layout.x.from + 2.0f * slab_margin,
+                                                      slab_thickness,
+                                                      layout.z.to - layout.z.from + 2.0f * slab_margin};
     for (const Room& room : layout.rooms) {
         auto& tiles = engine.create_object(std::string{room.name} + " floor", &prison);
         tiles.transform().set_position(
@@ -189,11 +195,11 @@ void build_layout(engine::Engine& engine, const Layout& layout, const char* name
         solid(engine, prison, piece.name, {piece.x, piece.size.y / 2.0f, piece.z}, piece.size, piece.color);
 }
 
-std::vector<Line> outer_walls() {
-    return {{true, -20.0f, {-20.0f, 20.0f}, {}},
-            {true, 20.0f, {-20.0f, 20.0f}, {}},
-            {false, -20.0f, {-20.0f, 20.0f}, {}},
-            {false, 20.0f, {-20.0f, 20.0f}, {}}};
+std::vector<Line> outer_walls(const Layout& layout) {
+    return {{true, layout.z.from, layout.x, {}},
+            {true, layout.z.to, layout.x, {}},
+            {false, layout.x.from, layout.z, {}},
+            {false, layout.x.to, layout.z, {}}};
 }
 
 // A cell of the riot block: a bunk against the outer wall and a toilet in the far corner.
@@ -206,7 +212,7 @@ void add_cell_furniture(std::vector<Piece>& furniture, float wall_x, float middl
 constexpr float riot_cell_middles[] = {-7.5f, -2.5f, 2.5f, 7.5f};
 
 Layout riot_layout() {
-    Layout layout;
+    Layout layout{.x = {-20.0f, 20.0f}, .z = {-20.0f, 20.0f}};
     layout.rooms = {{"yard", {-20.0f, 20.0f}, {-20.0f, -10.0f}, concrete},
                     {"corridor", {-6.0f, 6.0f}, {-10.0f, 10.0f}, corridor_floor},
                     {"west block", {-14.0f, -6.0f}, {-10.0f, 10.0f}, corridor_floor},
@@ -225,7 +231,7 @@ Layout riot_layout() {
         add_cell_furniture(layout.furniture, 20.0f, middle);
     }
     const std::vector<Span> block_doors{{-11.0f, -9.0f}, {-2.0f, 2.0f}, {9.0f, 11.0f}};
-    layout.walls = outer_walls();
+    layout.walls = outer_walls(layout);
     layout.walls.insert(layout.walls.end(), {{true, -10.0f, {-20.0f, 20.0f}, block_doors},
                                              {true, 10.0f, {-20.0f, 20.0f}, block_doors},
                                              {false, -6.0f, {-10.0f, 10.0f}, {{-1.5f, 1.5f}}},
@@ -253,8 +259,18 @@ Layout riot_layout() {
     return layout;
 }
 
+// A cell of the office cell block: a bunk along the back wall and a toilet in the corner.
+void add_block_cell_furniture(std::vector<Piece>& furniture, float middle_x) {
+    furniture.push_back({"Bunk", middle_x - 1.2f, -31.25f, {2.0f, 0.6f, 0.9f}, bed_color});
+    furniture.push_back({"Toilet", middle_x + 2.2f, -31.5f, {0.5f, 0.45f, 0.5f}, porcelain});
+}
+
+constexpr float block_cell_middles[] = {-17.0f, -11.0f, -5.0f, 1.0f, 7.0f};
+
+// The offices in the middle, the cell block south of them, the yard north of them and the
+// gatehouse beyond the yard. Every door a level closes is 2 m wide, so one level door fills it.
 Layout office_layout() {
-    Layout layout;
+    Layout layout{.x = {-20.0f, 20.0f}, .z = {-32.0f, 40.0f}};
     layout.rooms = {{"cell 1", {-20.0f, -14.0f}, {-20.0f, -14.0f}, cell_floor},
                     {"cell 2", {-14.0f, -8.0f}, {-20.0f, -14.0f}, cell_floor},
                     {"cell corridor", {-20.0f, -8.0f}, {-14.0f, -10.0f}, corridor_floor},
@@ -265,41 +281,82 @@ Layout office_layout() {
                     {"east hall", {0.0f, 8.0f}, {-20.0f, 20.0f}, corridor_floor},
                     {"computer room", {8.0f, 20.0f}, {-20.0f, -8.0f}, office_floor},
                     {"break room", {8.0f, 20.0f}, {-8.0f, 6.0f}, hall_floor},
-                    {"lobby", {8.0f, 20.0f}, {6.0f, 20.0f}, concrete}};
-    layout.walls = outer_walls();
-    layout.walls.insert(
-        layout.walls.end(),
-        {{false, -8.0f, {-20.0f, 20.0f}, {{-14.0f, -10.0f}, {-7.0f, -5.0f}, {1.0f, 3.0f}, {12.0f, 14.0f}}},
-         {false, -14.0f, {-20.0f, -14.0f}, {}},
-         {true, -10.0f, {-20.0f, -8.0f}, {}},
-         {true, -2.0f, {-20.0f, -8.0f}, {}},
-         {true, 6.0f, {-20.0f, -8.0f}, {}},
-         {false, 0.0f, {-20.0f, 20.0f}, {{-1.0f, 1.0f}}},
-         {false, 8.0f, {-20.0f, 20.0f}, {{-12.0f, -10.0f}, {-1.0f, 1.0f}, {8.0f, 10.0f}}},
-         {true, -8.0f, {8.0f, 20.0f}, {}},
-         {true, 6.0f, {8.0f, 20.0f}, {}}});
-    layout.bars = {{true, -14.0f, {-20.0f, -8.0f}, {{-18.0f, -16.0f}, {-12.0f, -10.0f}}}};
+                    {"lobby", {8.0f, 20.0f}, {6.0f, 20.0f}, concrete},
+                    {"cell aisle", {-20.0f, 10.0f}, {-26.0f, -20.0f}, corridor_floor},
+                    {"control room", {10.0f, 20.0f}, {-32.0f, -20.0f}, office_floor},
+                    {"south yard", {-20.0f, 20.0f}, {20.0f, 27.0f}, concrete},
+                    {"north yard", {-20.0f, 20.0f}, {27.0f, 34.0f}, concrete},
+                    {"gatehouse", {-4.0f, 4.0f}, {34.0f, 40.0f}, corridor_floor}};
+    const char* block_cells[] = {"cell A1", "cell A2", "cell A3", "cell A4", "cell A5"};
+    std::vector<Span> block_cell_doors;
+    for (int i = 0; i < 5; ++i) {
+        const float middle = block_cell_middles[i];
+        layout.rooms.push_back(
+            {block_cells[i], {middle - 3.0f, middle + 3.0f}, {-32.0f, -26.0f}, cell_floor});
+        block_cell_doors.push_back({middle - 1.0f, middle + 1.0f});
+        add_block_cell_furniture(layout.furniture, middle);
+    }
+    layout.walls = {
+        {true, -32.0f, {-20.0f, 20.0f}, {}},
+        {false, -20.0f, {-32.0f, 34.0f}, {}},
+        {false, 20.0f, {-32.0f, 34.0f}, {}},
+        {true, 34.0f, {-20.0f, 20.0f}, {{-1.0f, 1.0f}}},
+        {false, -4.0f, {34.0f, 40.0f}, {}},
+        {false, 4.0f, {34.0f, 40.0f}, {}},
+        {true, 40.0f, {-4.0f, 4.0f}, {{-1.5f, 1.5f}}},
+        {true, -20.0f, {-20.0f, 20.0f}, {{-5.0f, -3.0f}}},
+        {true, 20.0f, {-20.0f, 20.0f}, {{15.0f, 17.0f}}},
+        {false, -8.0f, {-20.0f, 20.0f}, {{-13.0f, -11.0f}, {-7.0f, -5.0f}, {1.0f, 3.0f}, {12.0f, 14.0f}}},
+        {false, -14.0f, {-20.0f, -14.0f}, {}},
+        {true, -10.0f, {-20.0f, -8.0f}, {}},
+        {true, -2.0f, {-20.0f, -8.0f}, {}},
+        {true, 6.0f, {-20.0f, -8.0f}, {}},
+        {false, 0.0f, {-20.0f, 20.0f}, {{-1.0f, 1.0f}}},
+        {false, 8.0f, {-20.0f, 20.0f}, {{-12.0f, -10.0f}, {-1.0f, 1.0f}, {8.0f, 10.0f}}},
+        {true, -8.0f, {8.0f, 20.0f}, {}},
+        {true, 6.0f, {8.0f, 20.0f}, {}},
+        {false, 10.0f, {-32.0f, -20.0f}, {{-24.0f, -22.0f}}}};
+    for (float divider : {-14.0f, -8.0f, -2.0f, 4.0f})
+        layout.walls.push_back({false, divider, {-32.0f, -26.0f}, {}});
+    layout.bars = {{true, -14.0f, {-20.0f, -8.0f}, {{-18.0f, -16.0f}, {-12.0f, -10.0f}}},
+                   {true, -26.0f, {-20.0f, 10.0f}, block_cell_doors},
+                   {true, 27.0f, {-20.0f, 20.0f}, {{-9.0f, -7.0f}}}};
     const glm::vec3 desk{1.6f, 0.8f, 0.8f};
     const glm::vec3 shelf{4.0f, 2.2f, 0.6f};
     const glm::vec3 table{1.4f, 0.75f, 1.4f};
-    layout.furniture = {{"Bunk", -19.25f, -18.5f, {0.9f, 0.6f, 2.0f}, bed_color},
-                        {"Bunk", -8.75f, -18.5f, {0.9f, 0.6f, 2.0f}, bed_color},
-                        {"Desk", -17.5f, -8.5f, desk, wood},
-                        {"Desk", -17.5f, -3.5f, desk, wood},
-                        {"FilingCabinet", -19.5f, -6.0f, {0.6f, 1.3f, 0.8f}, locker_color},
-                        {"Desk", -17.5f, 4.5f, desk, wood},
-                        {"Desk", -10.5f, -0.5f, desk, wood},
-                        {"Shelf", -17.0f, 9.0f, shelf, wood},
-                        {"Shelf", -17.0f, 17.0f, shelf, wood},
-                        {"Shelf", -11.0f, 19.4f, shelf, wood},
-                        {"Console", 19.4f, -14.0f, {0.6f, 1.1f, 6.0f}, console_color},
-                        {"Console", 14.0f, -19.4f, {6.0f, 1.1f, 0.6f}, console_color},
-                        {"ServerRack", 9.0f, -19.0f, {0.8f, 2.2f, 1.0f}, console_color},
-                        {"BreakTable", 11.5f, -5.0f, table, wood},
-                        {"BreakTable", 17.0f, 3.0f, table, wood},
-                        {"VendingMachine", 19.4f, -4.0f, {0.6f, 2.0f, 1.0f}, locker_color},
-                        {"Reception", 12.0f, 17.5f, {4.0f, 1.1f, 0.8f}, wood},
-                        {"LobbyBench", 19.2f, 9.0f, {0.6f, 0.45f, 3.0f}, wood}};
+    const glm::vec3 bench{3.0f, 0.45f, 0.5f};
+    const glm::vec3 crate{1.2f, 1.2f, 1.2f};
+    layout.furniture.insert(layout.furniture.end(),
+                            {{"Bunk", -19.25f, -18.5f, {0.9f, 0.6f, 2.0f}, bed_color},
+                             {"Bunk", -8.75f, -18.5f, {0.9f, 0.6f, 2.0f}, bed_color},
+                             {"Desk", -17.5f, -8.5f, desk, wood},
+                             {"Desk", -17.5f, -3.5f, desk, wood},
+                             {"FilingCabinet", -19.5f, -6.0f, {0.6f, 1.3f, 0.8f}, locker_color},
+                             {"Desk", -17.5f, 4.5f, desk, wood},
+                             {"Desk", -10.5f, -0.5f, desk, wood},
+                             {"Shelf", -17.0f, 9.0f, shelf, wood},
+                             {"Shelf", -17.0f, 17.0f, shelf, wood},
+                             {"Shelf", -11.0f, 19.4f, shelf, wood},
+                             {"Console", 19.4f, -14.0f, {0.6f, 1.1f, 6.0f}, console_color},
+                             {"Console", 14.0f, -19.4f, {6.0f, 1.1f, 0.6f}, console_color},
+                             {"ServerRack", 9.0f, -19.0f, {0.8f, 2.2f, 1.0f}, console_color},
+                             {"BreakTable", 11.5f, -5.0f, table, wood},
+                             {"BreakTable", 17.0f, 3.0f, table, wood},
+                             {"VendingMachine", 19.4f, -4.0f, {0.6f, 2.0f, 1.0f}, locker_color},
+                             {"Reception", 12.0f, 17.5f, {4.0f, 1.1f, 0.8f}, wood},
+                             {"LobbyBench", 19.2f, 9.0f, {0.6f, 0.45f, 3.0f}, wood},
+                             {"Monitors", 19.4f, -26.0f, {0.6f, 1.2f, 5.0f}, console_color},
+                             {"Console", 15.0f, -28.0f, {3.0f, 1.1f, 0.8f}, console_color},
+                             {"Lockers", 15.0f, -31.4f, {5.0f, 2.0f, 0.6f}, locker_color},
+                             {"YardBench", -14.0f, 20.8f, bench, wood},
+                             {"YardBench", 6.0f, 20.8f, bench, wood},
+                             {"Crate", -18.5f, 25.5f, crate, crate_color},
+                             {"Crate", 18.5f, 25.5f, crate, crate_color},
+                             {"Crate", 18.5f, 24.2f, crate, crate_color},
+                             {"WatchTower", 15.0f, 31.0f, {2.5f, 4.0f, 2.5f}, steel_color},
+                             {"YardBench", -14.0f, 33.2f, bench, wood},
+                             {"GuardBooth", 2.9f, 38.0f, {1.2f, 1.1f, 2.0f}, wood},
+                             {"ExitGate", 0.0f, 40.0f, {3.0f, wall_height, 0.4f}, steel_color}});
     return layout;
 }
 

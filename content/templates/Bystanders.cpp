@@ -6,6 +6,7 @@
 
 #include "content/anim/CivilianAnimator.h"
 #include "content/anim/PrisonerAnimator.h"
+#include "content/templates/Layers.h"
 #include "enemies/Civilian.h"
 #include "enemies/Inmates.h"
 #include "engine/AudioSource.h"
@@ -57,6 +58,7 @@ void add_body(engine::SceneObject& partner) {
     volume.radius = body_radius;
     volume.height = body_height;
     volume.center = {0.0f, body_height / 2.0f, 0.0f};
+    bystander_layer.apply_to(volume);
     auto& carrier = partner.add_component<engine::Rigidbody>();
     carrier.is_kinematic = true;
     carrier.use_gravity = false;
@@ -89,6 +91,7 @@ engine::SceneObject& build_prisoner(engine::Engine& engine) {
     body.radius = body_radius;
     body.height = body_height;
     body.center = {0.0f, body_height / 2.0f, 0.0f};
+    bystander_layer.apply_to(body);
     auto& anim = prisoner.add_component<engine::Animator>();
     anim.set_controller(prisoner_animator());
     prisoner.add_component<Inmates>().anim.reset(&anim);

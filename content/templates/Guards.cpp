@@ -7,6 +7,7 @@
 
 #include "content/anim/GuardAnimator.h"
 #include "content/templates/Gun.h"
+#include "content/templates/Layers.h"
 #include "content/templates/Projectiles.h"
 #include "core/Constants.h"
 #include "enemies/AIController.h"
@@ -137,6 +138,7 @@ engine::CapsuleCollider& add_body(engine::SceneObject& guard, const GuardKind& k
     body.radius = body_radius;
     body.height = body_height;
     body.center = {0.0f, body_height / 2.0f, 0.0f};
+    guard_layer.apply_to(body);
     add_model(guard, kind);
     return body;
 }
@@ -182,6 +184,7 @@ WeaponCollisionCheck& add_weapon(engine::Engine& engine, engine::SceneObject& gu
     auto& reach = weapon.add_component<engine::BoxCollider>();
     reach.is_trigger = true;
     reach.size = weapon_reach;
+    guard_weapon_layer.apply_to(reach);
     reach.set_enabled(false);
     // A moving trigger: static triggers never meet static bodies.
     auto& carrier = weapon.add_component<engine::Rigidbody>();
@@ -207,6 +210,7 @@ void add_trigger_sphere(engine::SceneObject& holder, float radius, const glm::ve
     sphere.is_trigger = true;
     sphere.radius = radius;
     sphere.center = center;
+    guard_senses_layer.apply_to(sphere);
 }
 
 void add_volumes(engine::Engine& engine, engine::SceneObject& guard, const GuardKind& kind) {

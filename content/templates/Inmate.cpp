@@ -4,6 +4,7 @@
 
 #include "content/anim/InmateAnimator.h"
 #include "content/templates/Gun.h"
+#include "content/templates/Layers.h"
 #include "content/templates/Pickups.h"
 #include "content/templates/Projectiles.h"
 #include "core/Constants.h"
@@ -54,6 +55,7 @@ WeaponCollisionCheck& weapon_child(engine::Engine& engine, engine::SceneObject& 
     auto& box = weapon.add_component<engine::BoxCollider>();
     box.is_trigger = true;
     box.size = reach;
+    inmate_weapon_layer.apply_to(box);
     box.set_enabled(false);
     // A moving trigger: static triggers never meet static bodies.
     auto& carrier = weapon.add_component<engine::Rigidbody>();
@@ -71,6 +73,7 @@ void add_body(engine::SceneObject& inmate) {
     shape.radius = body_radius;
     shape.height = body_height;
     shape.center = {0.0f, body_height / 2.0f, 0.0f};
+    inmate_layer.apply_to(shape);
     inmate.add_component<engine::ModelRenderer>().model = "models/Inmate";
 }
 

@@ -66,7 +66,8 @@ const Look gas_cylinder{"GasCylinder",       Shape::Capsule, {0.35f, 1.0f, 0.35f
                         Look::Body::Trigger, "GasCylinder"};
 // The first objective point gives the key and the bat itself; these only show what lies there.
 const Look objective_key{"ObjectiveKey", Shape::Box, {0.3f, 0.08f, 0.12f}, {0.95f, 0.8f, 0.2f, 1.0f}};
-const Look weapon_bat{"WeaponBat", Shape::Capsule, {0.12f, 0.9f, 0.12f}, {0.55f, 0.35f, 0.15f, 1.0f}};
+const Look weapon_bat{
+    "WeaponBat", Shape::Capsule, {0.12f, 0.9f, 0.12f}, {0.55f, 0.35f, 0.15f, 1.0f}, Look::Body::Trigger};
 const Look cctv_camera{"CCTVCamera", Shape::Box, {0.3f, 0.25f, 0.5f}, {0.15f, 0.15f, 0.18f, 1.0f}};
 const Look laser_fence{"LaserFence",        Shape::Box,     {2.0f, 2.0f, 0.05f}, {1.0f, 0.1f, 0.1f, 0.6f},
                        Look::Body::Trigger, laser_fence_tag};
@@ -235,8 +236,8 @@ void add_pools(engine::Engine& engine, engine::SceneObject& parent, EnemySpawnMa
     add_wall_texts(engine, parent, spawner);
 }
 
-// The bomb or cylinder lying on the first objective point is taken with it, wherever on the point
-// the inmate steps.
+// The bomb, cylinder or bat lying on the first objective point is taken with it, wherever on the
+// point the inmate steps.
 void reach_like_objective_point(engine::SceneObject& pickup) {
     auto* reach = pickup.get_component<engine::BoxCollider>();
     if (!reach) return;
@@ -254,6 +255,7 @@ void add_objective_chain(engine::Engine& engine, engine::SceneObject& parent, En
     spawner.GasCylinder = single(engine, parent, gas_cylinder);
     for (const auto* pickup : {&spawner.Grenade, &spawner.GasCylinder}) reach_like_objective_point(**pickup);
     spawner.WeaponBat = single(engine, parent, weapon_bat);
+    reach_like_objective_point(*spawner.WeaponBat);
     spawner.ComputerRoom = single(engine, parent, computer_room);
     spawner.LaserCARD = single(engine, parent, laser_card);
     // The escape chain stands ready; the spawner hides it on levels without one.

@@ -56,6 +56,10 @@ const glm::vec4 label_color{1.0f, 0.92f, 0.7f, 1.0f};
 const glm::vec2 button_size{200.0f, 70.0f};
 const glm::vec2 tile_size{150.0f, 110.0f};
 constexpr int levels_per_screen = 10;
+const glm::vec2 escape_button_size{320.0f, 80.0f};
+const glm::vec2 escape_tile_size{130.0f, 80.0f};
+constexpr int escape_levels = 24;
+constexpr int escape_tiles_per_row = 6;
 constexpr int coins = Constants::WEAPON_PURCHASE_CURRENCY_GOLD;
 constexpr int cash = Constants::WEAPON_PURCHASE_CURRENCY_CASH;
 
@@ -104,6 +108,7 @@ public:
         start_view(root);
         top_bar(root);
         mode_screen(root);
+        escape_level_screen(root);
         riot_level_screen(root);
         episode2_level_screen(root);
         store_screen(root);
@@ -290,6 +295,7 @@ private:
         auto& content = node("ModeContent", panel, {0.0f, 0.0f});
         content.set_active(false);
         menu_.ModeObj = &content;
+        escape_mode_button(content, modes);
         mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes,
                     &ModeSelection::OnRiotPressed);
         auto& episode2_locked =
@@ -312,10 +318,24 @@ private:
         modes.survUnlock = &survival;
     }
 
+    // The game's first mode, under the others and wider.
+    void escape_mode_button(engine::SceneObject& content, ModeSelection& modes) {
+        ModeSelection* screen = &modes;
+        button(
+            "EscapeModeButton", content, {0.0f, -90.0f}, "ESCAPE", [screen] { screen->OnEscapePressed(); },
+            escape_button_size);
+    }
+
     // Level tiles are named with their number; the pressable look is the unlocked one.
     template <class Controller>
     Controller& level_tile(engine::SceneObject& screen, int level, int index, const std::string& prefix) {
         const glm::vec2 at{-360.0f + 180.0f * static_cast<float>(index % 5), index < 5 ? 60.0f : -90.0f};
+        return level_tile_at<Controller>(screen, level, at, tile_size, prefix);
+    }
+
+    template <class Controller>
+    Controller& level_tile_at(engine::SceneObject& screen, int level, glm::vec2 at, glm::vec2 size,
+                              const std::string& prefix) {
         auto& tile = node(std::to_string(level), screen, at);
         auto& controller = tile.add_component<Controller>();
         controller.level = level;
@@ -323,14 +343,33 @@ private:
         Controller* pressed = &controller;
         engine::SceneObject& open = button(
             prefix + std::to_string(level) + "Button", tile, {0.0f, 0.0f}, std::to_string(level),
-            [pressed] { pressed->OnPlayPressed(); }, tile_size);
+            [pressed] { pressed->OnPlayPressed(); }, size);
         controller.activeState = &open;
         controller.missionNoTxt = open.get_component_in_children<engine::Text>();
         auto& locked =
-            image(prefix + std::to_string(level) + "Locked", tile, {0.0f, 0.0f}, tile_size, locked_color);
-        text("Caption", locked.object(), {0.0f, 0.0f}, "LOCKED", 20.0f).size = tile_size;
+            image(prefix + std::to_string(level) + "Locked", tile, {0.0f, 0.0f}, size, locked_color);
+        text("Caption", locked.object(), {0.0f, 0.0f}, "LOCKED", 20.0f).size = size;
         controller.lockedState = &locked.object();
         return controller;
+    }
+
+    // All escape levels on one screen, in rows of six; the menu's level screen is this one.
+    void escape_level_screen(engine::SceneObject& root) {
+        auto& mover = sliding_panel("EscapeLevelScreen", root, right_of_screen);
+        menu_.LevelScreen = &mover;
+        auto& panel = mover.object();
+        text("EscapeTitle", panel, {0.0f, 190.0f}, "ESCAPE", 34.0f);
+        auto& buttons = panel.add_component<LevelButtonsInitializer>();
+        buttons.isEscapeLevel = true;
+        for (int i = 0; i < escape_levels; ++i) {
+            const glm::vec2 at{-375.0f + 150.0f * static_cast<float>(i % escape_tiles_per_row),
+                               105.0f - 95.0f * static_cast<float>(i / escape_tiles_per_row)};
+            auto& tile =
+                level_tile_at<LevelButtonController>(panel, i + 1, at, escape_tile_size, "EscapeLevel");
+            tile.isEscapeLevel = true;
+            tile.initHandler = &buttons;
+            buttons.levels.emplace_back(&tile);
+        }
     }
 
     void riot_level_screen(engine::SceneObject& root) {

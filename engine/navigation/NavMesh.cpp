@@ -5,12 +5,11 @@
 #include <cmath>
 #include <string_view>
 
-#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
-#include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
 #include "engine/Log.h"
+#include "engine/navigation/DetourMesh.h"
 
 namespace hg::engine {
 
@@ -38,25 +37,16 @@ protected:
     }
 };
 
-template <class T, void (*free)(T*)>
-struct Freer {
-    void operator()(T* owned) const { free(owned); }
-};
-using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
+using Heightfield = std::unique_ptr<rcHeightfield, DetourFreer<rcHeightfield, rcFreeHeightField>>;
 using CompactHeightfield =
-    std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
-using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
-using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
-using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+    std::unique_ptr<rcCompactHeightfield, DetourFreer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using ContourSet = std::unique_ptr<rcContourSet, DetourFreer<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, DetourFreer<rcPolyMesh, rcFreePolyMesh>>;
+using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, DetourFreer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
 struct PolyMeshes {
     PolyMesh polygons;
     PolyMeshDetail detail;
-};
-
-struct Snap {
-    dtPolyRef polygon;
-    glm::vec3 point;
 };
 
 bool settings_valid(const NavMeshSettings& s) {
@@ -143,29 +133,6 @@ std::optional<PolyMeshes> build_polygons(rcContext& context, const rcConfig& con
     return meshes;
 }
 
-std::optional<Snap> snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, const glm::vec3& point,
-                         const glm::vec3& half_extents) {
-    Snap found{0, {}};
-    if (dtStatusFailed(
-            query.findNearestPoly(&point.x, &half_extents.x, &filter, &found.polygon, &found.point.x)) ||
-        found.polygon == 0)
-        return std::nullopt;
-    return found;
-}
-
-}  // namespace
-
-struct DetourMesh {
-    std::unique_ptr<dtNavMesh, Freer<dtNavMesh, dtFreeNavMesh>> mesh{dtAllocNavMesh()};
-    std::unique_ptr<dtNavMeshQuery, Freer<dtNavMeshQuery, dtFreeNavMeshQuery>> query{dtAllocNavMeshQuery()};
-    dtQueryFilter filter;
-    glm::vec3 bounds_min{0.0f};
-    glm::vec3 bounds_max{0.0f};
-    int polygon_count = 0;
-};
-
-namespace {
-
 std::unique_ptr<DetourMesh> make_detour(const PolyMeshes& meshes, const NavMeshSettings& settings) {
     const rcPolyMesh& polygons = *meshes.polygons;
     const rcPolyMeshDetail& detail = *meshes.detail;
@@ -208,6 +175,8 @@ std::unique_ptr<DetourMesh> make_detour(const PolyMeshes& meshes, const NavMeshS
     detour->bounds_min = {polygons.bmin[0], polygons.bmin[1], polygons.bmin[2]};
     detour->bounds_max = {polygons.bmax[0], polygons.bmax[1], polygons.bmax[2]};
     detour->polygon_count = polygons.npolys;
+    const float across = std::max(1.0f, settings.agent_radius * 4.0f);
+    detour->snap_extents = {across, settings.agent_height, across};
     return detour;
 }
 
@@ -259,17 +228,12 @@ void NavMesh::clear() {
 
 bool NavMesh::empty() const { return !detour_; }
 
-glm::vec3 NavMesh::endpoint_extents() const {
-    const float across = std::max(1.0f, settings.agent_radius * 4.0f);
-    return {across, settings.agent_height, across};
-}
-
 std::optional<std::vector<glm::vec3>> NavMesh::calculate_path(const glm::vec3& from,
                                                               const glm::vec3& to) const {
     if (!detour_) return std::nullopt;
     const dtNavMeshQuery& query = *detour_->query;
-    const std::optional<Snap> start = snap(query, detour_->filter, from, endpoint_extents());
-    const std::optional<Snap> end = snap(query, detour_->filter, to, endpoint_extents());
+    const std::optional<MeshPoint> start = detour_->snap(from);
+    const std::optional<MeshPoint> end = detour_->snap(to);
     if (!start || !end) return std::nullopt;
 
     std::vector<dtPolyRef> polygons(max_path_polygons);
@@ -295,7 +259,7 @@ std::optional<std::vector<glm::vec3>> NavMesh::calculate_path(const glm::vec3& f
 std::optional<glm::vec3> NavMesh::nearest_within(const glm::vec3& point,
                                                  const glm::vec3& half_extents) const {
     if (!detour_) return std::nullopt;
-    std::optional<Snap> found = snap(*detour_->query, detour_->filter, point, half_extents);
+    std::optional<MeshPoint> found = detour_->snap(point, half_extents);
     if (!found) return std::nullopt;
     return found->point;
 }
@@ -318,7 +282,7 @@ std::optional<glm::vec3> NavMesh::sample_position(const glm::vec3& point, float 
 std::optional<glm::vec3> NavMesh::move_along_surface(const glm::vec3& from, const glm::vec3& to) const {
     if (!detour_) return std::nullopt;
     const dtNavMeshQuery& query = *detour_->query;
-    const std::optional<Snap> start = snap(query, detour_->filter, from, endpoint_extents());
+    const std::optional<MeshPoint> start = detour_->snap(from);
     if (!start) return std::nullopt;
     constexpr int max_visited = 16;
     std::array<dtPolyRef, max_visited> visited{};

@@ -57,9 +57,11 @@ public:
     // `from` is off the mesh.
     std::optional<glm::vec3> move_along_surface(const glm::vec3& from, const glm::vec3& to) const;
 
+    // For the navigation sources; null while the mesh is empty.
+    const DetourMesh* detour() const { return detour_.get(); }
+
 private:
     std::optional<glm::vec3> nearest_within(const glm::vec3& point, const glm::vec3& half_extents) const;
-    glm::vec3 endpoint_extents() const;
 
     std::unique_ptr<DetourMesh> detour_;
     NavGeometry geometry_;

@@ -104,6 +104,7 @@ CollisionFlags CharacterController::move(const glm::vec3& displacement) {
         flags = travel(position, displacement, 0.0f);
     }
     transform().translate(position - start);
+    engine().physics().move_character(*this);
     grounded_ = (flags & CollisionBelow) != 0;
     flags_ = flags;
     return flags;

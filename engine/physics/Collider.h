@@ -14,6 +14,13 @@ class Rigidbody;
 
 enum class Axis { X, Y, Z };
 
+// Collision layers as bits. A collider is on one layer and meets the layers of its mask; two
+// colliders touch, overlap and report each other only when each is on a layer the other meets.
+// The game names its layers.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask default_layer = 1;
+inline constexpr LayerMask every_layer = ~LayerMask{0};
+
 struct ContactPoint {
     glm::vec3 point{0.0f};
     // Points out of the other collider, into this one.
@@ -50,11 +57,14 @@ public:
 
     bool is_trigger = false;
     glm::vec3 center{0.0f};
+    LayerMask layer = default_layer;
+    LayerMask mask = every_layer;
 
     Collider();
     ~Collider() override;
 
     Rigidbody* attached_rigidbody() const;
+    bool meets(const Collider& other) const { return (layer & other.mask) && (other.layer & mask); }
     virtual Shape shape() const = 0;
     std::uint64_t physics_id() const { return id_; }
 

@@ -1,10 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <exception>
 #include <functional>
-#include <map>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "engine/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderPairs.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace hg::engine {
@@ -28,13 +30,17 @@ constexpr float default_friction = 0.6f;
 constexpr float box_margin = 0.04f;
 constexpr float smallest_extent = 0.001f;
 constexpr float smallest_mass = 1e-4f;
+constexpr float moving_bounds_slack = 0.3f;
 
 btVector3 to_bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
 glm::vec3 to_glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion to_bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 glm::quat to_glm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-glm::vec3 world_scale(const Transform& transform) {
+glm::vec3 world_scale(const SceneObject& object) {
+    const Transform& transform = object.transform();
+    // Most colliders sit on objects of their own in the scene's root: no matrices needed.
+    if (!object.parent()) return glm::abs(transform.local_scale);
     glm::mat4 m = transform.world_matrix();
     return {glm::length(glm::vec3{m[0]}), glm::length(glm::vec3{m[1]}), glm::length(glm::vec3{m[2]})};
 }
@@ -107,10 +113,6 @@ bool scale_changed(const glm::vec3& now, const glm::vec3& built) {
     return glm::length(now - built) > 1e-4f * glm::length(built);
 }
 
-using PairKey = std::pair<std::uint64_t, std::uint64_t>;
-
-PairKey key_of(const Collider& a, const Collider& b) { return std::minmax(a.physics_id(), b.physics_id()); }
-
 }  // namespace
 
 SceneObject& RaycastHit::object() const { return collider->object(); }
@@ -130,6 +132,10 @@ struct Proxy {
     std::vector<Collider::Shape> shapes_built;
     std::vector<glm::vec3> centers_built;
     std::vector<bool> triggers_built;
+    std::vector<std::pair<LayerMask, LayerMask>> layers_built;
+    // Bullet's filter group and mask: every layer of the colliders held, every layer they meet.
+    LayerMask layers = 0;
+    LayerMask meets = 0;
     glm::vec3 scale_built{1.0f};
     glm::vec3 center_of_mass{0.0f};  // in the object's unscaled frame
     float mass_built = 0.0f;
@@ -137,6 +143,13 @@ struct Proxy {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     btRigidBody* body = nullptr;
+    // A trigger that meets no collider of the default layer lives apart from the main world:
+    // the many rays, sweeps and moves of the main world never pass through it. It looks for what
+    // it meets among the stand-ins of the layers it meets, so a guard's senses, which meet the
+    // inmate alone, never even look at the crowd of guards round them.
+    bool apart = false;
+    // One for each layer other than the default that the proxy's colliders are on.
+    std::vector<std::pair<int, std::unique_ptr<btCollisionObject>>> stand_ins;
     // The linear velocity the proxy had as the step's contacts were found.
     glm::vec3 step_velocity{0.0f};
 
@@ -148,6 +161,44 @@ struct Proxy {
     }
     bool holds(const Collider* collider) const {
         return std::find(colliders.begin(), colliders.end(), collider) != colliders.end();
+    }
+};
+
+// The local pose of an object and of each of its parents, as the last sync saw them.
+struct PoseChain {
+    struct Link {
+        const SceneObject* object;
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+
+        bool operator==(const Link&) const = default;
+    };
+    std::vector<Link> links;
+
+    static Link link_of(const SceneObject& object) {
+        const Transform& t = object.transform();
+        return {&object, t.local_position, t.local_rotation, t.local_scale};
+    }
+
+    // Whether the object or any parent moved, turned, scaled or changed parent since the last call.
+    bool changed(const SceneObject& object) {
+        bool same = true;
+        std::size_t i = 0;
+        for (const SceneObject* node = &object; node; node = node->parent(), ++i) {
+            const Link now = link_of(*node);
+            if (i < links.size() && links[i] == now) continue;
+            same = false;
+            if (i < links.size())
+                links[i] = now;
+            else
+                links.push_back(now);
+        }
+        if (i != links.size()) {
+            links.resize(i);
+            same = false;
+        }
+        return !same;
     }
 };
 
@@ -163,6 +214,7 @@ struct Entry {
     glm::vec3 written_position{0.0f};
     glm::quat written_rotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool has_written = false;
+    PoseChain synced;
 
     Proxy* body_proxy() const {
         for (const auto& proxy : proxies)
@@ -181,6 +233,7 @@ struct SeenPoint {
 };
 
 struct SeenPair {
+    PairKey key;
     Collider* a = nullptr;  // the lower id
     Collider* b = nullptr;
     Proxy* proxy_a = nullptr;
@@ -199,6 +252,20 @@ struct Report {
     Collision seen_by_b;
 };
 
+constexpr int layer_count = std::numeric_limits<LayerMask>::digits;
+
+// A world that is only searched, never stepped: its bounds are never paired with each other.
+struct SearchedWorld {
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world;
+
+    SearchedWorld(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration)
+        : world{&dispatcher, &broadphase, &configuration} {
+        broadphase.m_deferedcollide = true;
+        world.setForceUpdateAllAabbs(false);
+    }
+};
+
 }  // namespace
 
 struct PhysicsWorld::Impl : btOverlapFilterCallback {
@@ -208,20 +275,40 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // The triggers kept apart, there for rays, and for each layer but the default the stand-ins
+    // of the colliders on it.
+    btCollisionDispatcher apart_dispatcher{&configuration};
+    SearchedWorld apart{apart_dispatcher, configuration};
+    btCollisionWorld& apart_world = apart.world;
+    std::array<std::unique_ptr<SearchedWorld>, layer_count> layer_worlds;
+    std::vector<Proxy*> apart_triggers;
+    // The layers some trigger kept apart has met: only these get stand-ins.
+    LayerMask searched_layers = 0;
 
     std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<CharacterController*> characters;
     std::unordered_map<const SceneObject*, Entry*> by_object;
     std::set<PairKey> ignored;
-    std::map<PairKey, std::pair<Collider*, Collider*>> triggers;
-    std::set<PairKey> touching;
+    ColliderPairs triggers;
+    ColliderPairs touching;
     std::deque<Report> reports;
     bool dispatching = false;
     std::uint64_t next_generation = 1;
+    std::uint64_t steps = 0;
+    // Objects whose colliders were built or rebuilt since the last sync: their builders set the
+    // fields after adding them, so queries look at these again.
+    std::vector<SceneObject*> built_since_sync;
+    // Kept from step to step to spare their allocations.
+    std::vector<ColliderPairs::Pair*> seen_inside;
+    std::vector<SeenPair> new_contacts;
 
     explicit Impl(PhysicsWorld& world_owner) : owner(world_owner) {
         world.setGravity(btVector3{0.0f, -9.81f, 0.0f});
         world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
+        // Bullet's slack around moving bounds (one setting for the library): guards shuffling in a
+        // crowd stay inside theirs for a few steps instead of being sorted in again at every one.
+        gDbvtMargin = moving_bounds_slack;
     }
 
     ~Impl() override {
@@ -229,13 +316,23 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+        if (!layers_meet(*first, *second)) return false;
         const Proxy* a = proxy_of(static_cast<const btCollisionObject*>(first->m_clientObject));
         const Proxy* b = proxy_of(static_cast<const btCollisionObject*>(second->m_clientObject));
-        if (!a || !b || part_of(*a, *b) || part_of(*b, *a) || all_ignored(*a, *b)) return false;
+        return a && b && may_meet(*a, *b);
+    }
+
+    bool may_meet(const Proxy& a, const Proxy& b) const {
+        if (part_of(a, b) || part_of(b, a) || all_ignored(a, b)) return false;
         // Two static things never meet, and a kinematic shape against a static one has nothing
         // to solve or report.
-        if (a->trigger || b->trigger) return a->moving() || b->moving();
-        return a->kind == ProxyKind::Dynamic || b->kind == ProxyKind::Dynamic;
+        if (a.trigger || b.trigger) return a.moving() || b.moving();
+        return a.kind == ProxyKind::Dynamic || b.kind == ProxyKind::Dynamic;
+    }
+
+    static bool layers_meet(const btBroadphaseProxy& first, const btBroadphaseProxy& second) {
+        return (first.m_collisionFilterGroup & second.m_collisionFilterMask) &&
+               (second.m_collisionFilterGroup & first.m_collisionFilterMask);
     }
 
     // A moving thing never touches its own parts: a body and the colliders of its children, a
@@ -279,10 +376,16 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void drop_proxies(Entry& entry) {
         for (auto& proxy : entry.proxies) {
-            if (proxy->body)
+            for (auto& [layer, stand_in] : proxy->stand_ins)
+                layer_worlds[layer]->world.removeCollisionObject(stand_in.get());
+            if (proxy->apart) {
+                apart_world.removeCollisionObject(proxy->object.get());
+                std::erase(apart_triggers, proxy.get());
+            } else if (proxy->body) {
                 world.removeRigidBody(proxy->body);
-            else
+            } else {
                 world.removeCollisionObject(proxy->object.get());
+            }
         }
         entry.proxies.clear();
     }
@@ -304,8 +407,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return inertia;
     }
 
-    btTransform proxy_pose(const Proxy& proxy) const {
-        return object_pose(*proxy.entry->object) * offset(proxy.center_of_mass * proxy.scale_built);
+    static btTransform pose_on(const btTransform& object_at, const Proxy& proxy) {
+        return object_at * offset(proxy.center_of_mass * proxy.scale_built);
+    }
+
+    static btTransform proxy_pose(const Proxy& proxy) {
+        return pose_on(object_pose(*proxy.entry->object), proxy);
     }
 
     // A lone collider at the body's origin is used as it is: Bullet sweeps fast bodies only
@@ -332,7 +439,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         proxy->colliders = std::move(colliders);
         // A body holds solid colliders only; every trigger has a proxy of its own.
         proxy->trigger = !as_body && proxy->colliders.front()->is_trigger;
-        proxy->scale_built = world_scale(entry.object->transform());
+        proxy->scale_built = world_scale(*entry.object);
         if (as_body)
             proxy->center_of_mass = entry.body->center_of_mass.value_or(
                 automatic_center_of_mass(proxy->colliders, proxy->scale_built));
@@ -342,10 +449,14 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             proxy->shapes_built.push_back(shape);
             proxy->centers_built.push_back(collider->center);
             proxy->triggers_built.push_back(collider->is_trigger);
+            proxy->layers_built.emplace_back(collider->layer, collider->mask);
+            proxy->layers |= collider->layer;
+            proxy->meets |= collider->mask;
             proxy->children.push_back(make_shape(shape, proxy->scale_built));
             offsets.push_back((collider->center - proxy->center_of_mass) * proxy->scale_built);
         }
         proxy->shape = combine(proxy->children, offsets);
+        proxy->apart = kept_apart(*proxy);
         btTransform pose = proxy_pose(*proxy);
         if (as_body)
             add_body(*proxy, pose);
@@ -374,7 +485,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (dynamic && !proxy.colliders.empty()) sweep_fast_motion(*body);
         body->setActivationState(DISABLE_DEACTIVATION);
         prepare(proxy, std::move(body));
-        world.addRigidBody(proxy.body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        world.addRigidBody(proxy.body, filter_group(proxy), filter_mask(proxy));
+        add_stand_in(proxy, pose);
     }
 
     // A small fast body (a bullet) would cross a thin wall between two steps; past half its
@@ -400,11 +512,69 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         // Static shapes sleep so the world leaves their bounds alone until they move.
         object->setActivationState(proxy.moving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         prepare(proxy, std::move(object));
-        world.addCollisionObject(proxy.object.get(), btBroadphaseProxy::DefaultFilter,
-                                 btBroadphaseProxy::AllFilter);
+        if (proxy.apart) {
+            apart_world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
+            apart_triggers.push_back(&proxy);
+            search_layers_of(proxy);
+        } else {
+            world.addCollisionObject(proxy.object.get(), filter_group(proxy), filter_mask(proxy));
+        }
+        add_stand_in(proxy, pose);
     }
 
+    static bool kept_apart(const Proxy& proxy) { return proxy.trigger && !(proxy.meets & default_layer); }
+
+    SearchedWorld& layer_world(int layer) {
+        if (!layer_worlds[layer])
+            layer_worlds[layer] = std::make_unique<SearchedWorld>(apart_dispatcher, configuration);
+        return *layer_worlds[layer];
+    }
+
+    // Whatever is on a layer that a trigger kept apart meets stands in that layer's world; no
+    // world is kept of a layer nothing searches (a guard's senses, which no trigger looks for).
+    void add_stand_in(Proxy& proxy, const btTransform& pose) { add_stand_ins(proxy, pose, searched_layers); }
+
+    void add_stand_ins(Proxy& proxy, const btTransform& pose, LayerMask layers) {
+        for (int layer = 0; layer < layer_count; ++layer) {
+            const LayerMask bit = LayerMask{1} << layer;
+            if (bit == default_layer || !(proxy.layers & layers & bit)) continue;
+            auto stand_in = std::make_unique<btCollisionObject>();
+            stand_in->setCollisionShape(proxy.shape.get());
+            stand_in->setWorldTransform(pose);
+            stand_in->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            stand_in->setUserPointer(&proxy);
+            layer_world(layer).world.addCollisionObject(stand_in.get(), filter_group(proxy),
+                                                        filter_mask(proxy));
+            proxy.stand_ins.emplace_back(layer, std::move(stand_in));
+        }
+    }
+
+    // A trigger that meets layers nothing searched before gives their colliders stand-ins now.
+    void search_layers_of(const Proxy& trigger) {
+        const LayerMask fresh = trigger.meets & ~searched_layers & ~default_layer;
+        if (!fresh) return;
+        searched_layers |= fresh;
+        for (auto& entry : entries)
+            for (auto& proxy : entry->proxies)
+                add_stand_ins(*proxy, proxy->object->getWorldTransform(), fresh);
+    }
+
+    void follow_stand_in(Proxy& proxy) {
+        const btTransform& pose = proxy.object->getWorldTransform();
+        for (auto& [layer, stand_in] : proxy.stand_ins) {
+            if (stand_in->getWorldTransform() == pose) continue;
+            stand_in->setWorldTransform(pose);
+            layer_worlds[layer]->world.updateSingleAabb(stand_in.get());
+        }
+    }
+
+    static int filter_group(const Proxy& proxy) { return static_cast<int>(proxy.layers); }
+    static int filter_mask(const Proxy& proxy) { return static_cast<int>(proxy.meets); }
+
     void rebuild(Entry& entry) {
+        built_since_sync.push_back(entry.object);
+        // New proxies stand where the object stands now, which the next sync looks at again.
+        entry.synced.links.clear();
         Proxy* old_body = entry.body_proxy();
         std::optional<std::pair<btVector3, btVector3>> motion;
         if (old_body && old_body->kind == ProxyKind::Dynamic)
@@ -442,18 +612,22 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         entry.has_written = false;
     }
 
-    bool needs_rebuild(const Entry& entry) const {
+    bool needs_rebuild(const Entry& entry, bool moved) const {
         if (entry.body && (entry.body->is_kinematic != entry.kinematic_built ||
                            entry.body->center_of_mass != entry.center_of_mass_built))
             return true;
+        // The world matrix walks up the object's parents: read it once for all its proxies.
+        std::optional<glm::vec3> scale;
         for (const auto& proxy : entry.proxies) {
             if (proxy->colliders.empty()) continue;
-            if (scale_changed(world_scale(entry.object->transform()), proxy->scale_built)) return true;
+            if (moved && !scale) scale = world_scale(*entry.object);
+            if (scale && scale_changed(*scale, proxy->scale_built)) return true;
             for (std::size_t i = 0; i < proxy->colliders.size(); ++i) {
                 const Collider& collider = *proxy->colliders[i];
                 if (collider.shape() != proxy->shapes_built[i] ||
                     collider.center != proxy->centers_built[i] ||
-                    collider.is_trigger != proxy->triggers_built[i])
+                    collider.is_trigger != proxy->triggers_built[i] ||
+                    std::pair{collider.layer, collider.mask} != proxy->layers_built[i])
                     return true;
             }
         }
@@ -461,34 +635,59 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     void follow_transform(Entry& entry, Proxy& proxy) {
-        btTransform target = proxy_pose(proxy);
-        switch (proxy.kind) {
-            case ProxyKind::Dynamic: {
-                const Transform& transform = entry.object->transform();
-                if (entry.has_written && transform.position() == entry.written_position &&
-                    transform.rotation() == entry.written_rotation)
-                    return;
-                proxy.body->setWorldTransform(target);
-                proxy.body->setInterpolationWorldTransform(target);
+        follow_transform(entry, proxy, object_pose(*entry.object));
+    }
+
+    void follow_transform(Entry& entry, Proxy& proxy, const btTransform& object_at) {
+        btTransform target = pose_on(object_at, proxy);
+        if (proxy.kind == ProxyKind::Dynamic) {
+            const Transform& transform = entry.object->transform();
+            if (entry.has_written && transform.position() == entry.written_position &&
+                transform.rotation() == entry.written_rotation)
                 return;
-            }
-            case ProxyKind::Static:
-                if (proxy.object->getWorldTransform() == target) return;
-                proxy.object->setWorldTransform(target);
-                world.updateSingleAabb(proxy.object.get());
-                return;
-            default:
-                proxy.object->setWorldTransform(target);
-                return;
+            proxy.body->setInterpolationWorldTransform(target);
+        } else if (proxy.object->getWorldTransform() == target) {
+            return;
+        }
+        proxy.object->setWorldTransform(target);
+        (proxy.apart ? apart_world : world).updateSingleAabb(proxy.object.get());
+        follow_stand_in(proxy);
+    }
+
+    // Colliders follow their objects once per physics step, never per query: a busy frame casts
+    // many rays.
+    void sync() {
+        for (auto& entry : entries) sync(*entry);
+        built_since_sync.clear();
+    }
+
+    // Most colliders stand still: those whose object and parents kept their places are left be.
+    void sync(Entry& entry) {
+        const bool moved = entry.synced.changed(*entry.object);
+        const bool rebuilt = needs_rebuild(entry, moved);
+        if (rebuilt) rebuild(entry);
+        std::optional<btTransform> object_at;
+        for (auto& proxy : entry.proxies) {
+            if (!moved && !rebuilt && proxy->kind != ProxyKind::Dynamic) continue;
+            if (!object_at) object_at = object_pose(*entry.object);
+            follow_transform(entry, *proxy, *object_at);
         }
     }
 
-    void follow_transforms() {
-        for (auto& entry : entries)
-            if (needs_rebuild(*entry)) rebuild(*entry);
-        for (auto& entry : entries)
-            for (auto& proxy : entry->proxies) follow_transform(*entry, *proxy);
-        world.updateAabbs();
+    void sync_built() {
+        std::vector<SceneObject*> built;
+        built.swap(built_since_sync);
+        for (SceneObject* object : built)
+            if (Entry* entry = entry_of(*object)) sync(*entry);
+        // Those rebuilt just now follow already.
+        built_since_sync.clear();
+    }
+
+    void follow_character(Collider& character) {
+        Entry* entry = entry_of(character.object());
+        if (!entry || character.world_ != &owner) return;
+        for (auto& proxy : entry->proxies)
+            if (proxy->holds(&character)) follow_transform(*entry, *proxy);
     }
 
     void apply_body_settings(Entry& entry, Proxy& proxy) {
@@ -527,11 +726,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     void prepare_step() {
-        for (auto& entry : entries)
-            if (needs_rebuild(*entry)) rebuild(*entry);
+        sync_built();
         for (auto& entry : entries) {
             for (auto& proxy : entry->proxies) {
-                follow_transform(*entry, *proxy);
                 proxy->step_velocity = glm::vec3{0.0f};
                 if (proxy->kind == ProxyKind::Dynamic) {
                     apply_body_settings(*entry, *proxy);
@@ -558,6 +755,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             entry->written_position = transform.position();
             entry->written_rotation = transform.rotation();
             entry->has_written = true;
+            follow_stand_in(*proxy);
         }
     }
 
@@ -569,10 +767,21 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     void collect_reports() {
-        std::map<PairKey, std::pair<Collider*, Collider*>> now_inside;
-        std::map<PairKey, SeenPair> now_touching;
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        ++steps;
+        seen_inside.clear();
+        new_contacts.clear();
+        collect_points(dispatcher);
+        for (Proxy* trigger : apart_triggers) look_round(*trigger);
+        report_triggers();
+        touching.drop_unseen(steps);
+        std::sort(new_contacts.begin(), new_contacts.end(),
+                  [](const SeenPair& a, const SeenPair& b) { return a.key < b.key; });
+        for (const SeenPair& seen : new_contacts) queue_contact(seen);
+    }
+
+    void collect_points(btCollisionDispatcher& from) {
+        for (int i = 0; i < from.getNumManifolds(); ++i) {
+            const btPersistentManifold* manifold = from.getManifoldByIndexInternal(i);
             Proxy* first = proxy_of(manifold->getBody0());
             Proxy* second = proxy_of(manifold->getBody1());
             if (!first || !second) continue;
@@ -581,34 +790,90 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 if (point.getDistance() > touch_distance) continue;
                 Collider* c0 = first->child(point.m_index0);
                 Collider* c1 = second->child(point.m_index1);
-                if (!c0 || !c1 || is_ignored(*c0, *c1)) continue;
-                PairKey key = key_of(*c0, *c1);
-                bool c0_first = c0->physics_id() < c1->physics_id();
-                if (first->trigger || second->trigger) {
-                    now_inside[key] = c0_first ? std::pair{c0, c1} : std::pair{c1, c0};
-                    continue;
-                }
-                if (first->kind != ProxyKind::Dynamic && second->kind != ProxyKind::Dynamic) continue;
-                SeenPair& seen = now_touching[key];
-                seen.a = c0_first ? c0 : c1;
-                seen.b = c0_first ? c1 : c0;
-                seen.proxy_a = c0_first ? first : second;
-                seen.proxy_b = c0_first ? second : first;
-                seen.points.push_back({point, c0_first});
+                if (!counts(c0, c1)) continue;
+                if (first->trigger || second->trigger)
+                    see_inside(*c0, *c1);
+                else if (first->kind == ProxyKind::Dynamic || second->kind == ProxyKind::Dynamic)
+                    see_touching(*c0, *c1, *first, *second, point);
             }
         }
-        for (const auto& [key, pair] : triggers)
-            if (!now_inside.contains(key)) queue_trigger(Report::Kind::TriggerExit, pair.first, pair.second);
-        for (const auto& [key, pair] : now_inside)
-            queue_trigger(triggers.contains(key) ? Report::Kind::TriggerStay : Report::Kind::TriggerEnter,
-                          pair.first, pair.second);
-        triggers = std::move(now_inside);
-        std::set<PairKey> still_touching;
-        for (const auto& [key, seen] : now_touching) {
-            if (!touching.contains(key)) queue_contact(seen);
-            still_touching.insert(key);
+    }
+
+    bool counts(const Collider* c0, const Collider* c1) const {
+        return c0 && c1 && c0->meets(*c1) && !is_ignored(*c0, *c1);
+    }
+
+    // What a trigger kept apart finds inside it among the stand-ins of the layers it meets.
+    struct LookRound : btCollisionWorld::ContactResultCallback {
+        Impl& impl;
+        Proxy& trigger;
+
+        LookRound(Impl& world_impl, Proxy& looking) : impl(world_impl), trigger(looking) {
+            m_collisionFilterGroup = filter_group(looking);
+            m_collisionFilterMask = filter_mask(looking);
+            m_closestDistanceThreshold = touch_distance;
         }
-        touching = std::move(still_touching);
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const Proxy* other = proxy_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return other && other != &trigger && ContactResultCallback::needsCollision(proxy) &&
+                   impl.may_meet(trigger, *other);
+        }
+
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                                 int first_index, const btCollisionObjectWrapper* second, int,
+                                 int second_index) override {
+            Proxy* proxy0 = proxy_of(first->getCollisionObject());
+            Proxy* proxy1 = proxy_of(second->getCollisionObject());
+            if (!proxy0 || !proxy1 || point.getDistance() > touch_distance) return 0;
+            Collider* c0 = proxy0->child(first_index);
+            Collider* c1 = proxy1->child(second_index);
+            if (impl.counts(c0, c1)) impl.see_inside(*c0, *c1);
+            return 0;
+        }
+    };
+
+    void look_round(Proxy& trigger) {
+        LookRound found{*this, trigger};
+        for (int layer = 0; layer < layer_count; ++layer)
+            if (layer_worlds[layer] && (trigger.meets & (LayerMask{1} << layer)))
+                layer_worlds[layer]->world.contactTest(trigger.object.get(), found);
+    }
+
+    void see_inside(Collider& c0, Collider& c1) {
+        ColliderPairs::Pair& pair = triggers.meet(c0, c1, steps);
+        if (pair.last_step == steps) return;
+        pair.last_step = steps;
+        seen_inside.push_back(&pair);
+    }
+
+    // A contact reports the step it begins, with that step's points.
+    void see_touching(Collider& c0, Collider& c1, Proxy& proxy0, Proxy& proxy1,
+                      const btManifoldPoint& point) {
+        ColliderPairs::Pair& pair = touching.meet(c0, c1, steps);
+        pair.last_step = steps;
+        if (pair.first_step != steps) return;
+        const PairKey key = pair.key();
+        auto seen = std::find_if(new_contacts.begin(), new_contacts.end(),
+                                 [&](const SeenPair& fresh) { return fresh.key == key; });
+        const bool c0_first = pair.a == &c0;
+        if (seen == new_contacts.end())
+            seen = new_contacts.insert(
+                new_contacts.end(),
+                SeenPair{
+                    key, pair.a, pair.b, c0_first ? &proxy0 : &proxy1, c0_first ? &proxy1 : &proxy0, {}});
+        seen->points.push_back({point, c0_first});
+    }
+
+    // Exits first, then enters and stays, each in pair order.
+    void report_triggers() {
+        for (const ColliderPairs::Pair& ended : triggers.drop_unseen(steps))
+            queue_trigger(Report::Kind::TriggerExit, ended.a, ended.b);
+        std::sort(seen_inside.begin(), seen_inside.end(),
+                  [](const auto* a, const auto* b) { return a->key() < b->key(); });
+        for (const ColliderPairs::Pair* pair : seen_inside)
+            queue_trigger(pair->first_step == steps ? Report::Kind::TriggerEnter : Report::Kind::TriggerStay,
+                          pair->a, pair->b);
     }
 
     void queue_trigger(Report::Kind kind, Collider* a, Collider* b) {
@@ -700,28 +965,19 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // Pairs that end because a collider left the world report their exit now, once.
     void end_pairs_of(const Collider& collider) {
-        for (auto it = triggers.begin(); it != triggers.end();) {
-            if (it->second.first != &collider && it->second.second != &collider) {
-                ++it;
-                continue;
-            }
-            auto [a, b] = it->second;
-            it = triggers.erase(it);
-            reports.push_back({Report::Kind::TriggerExit, a, b, 0, 0, {}, {}});
-        }
-        std::erase_if(touching, [&](const PairKey& key) {
-            return key.first == collider.physics_id() || key.second == collider.physics_id();
-        });
+        for (const ColliderPairs::Pair& ended : triggers.drop_pairs_of(collider))
+            reports.push_back({Report::Kind::TriggerExit, ended.a, ended.b, 0, 0, {}, {}});
+        touching.drop_pairs_of(collider);
     }
 
     void end_pair(const Collider& a, const Collider& b) {
-        PairKey key = key_of(a, b);
-        touching.erase(key);
-        auto found = triggers.find(key);
-        if (found == triggers.end()) return;
-        auto [first, second] = found->second;
-        triggers.erase(found);
-        reports.push_back({Report::Kind::TriggerExit, first, second, 0, 0, {}, {}});
+        const PairKey key = key_of(a, b);
+        touching.drop(key);
+        const ColliderPairs::Pair* inside = triggers.find(key);
+        if (!inside) return;
+        Report exit{Report::Kind::TriggerExit, inside->a, inside->b, 0, 0, {}, {}};
+        triggers.drop(key);
+        reports.push_back(std::move(exit));
     }
 
     struct RayCallback : btCollisionWorld::RayResultCallback {
@@ -736,9 +992,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                     bool triggers)
             : from(ray_from), to(ray_to), length(ray_length), all(every), hit_triggers(triggers) {}
 
+        // A stand-in is not there for rays: its original is hit in the main world.
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const Proxy* held = proxy_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return held && !held->colliders.empty() && (hit_triggers || !held->trigger);
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const Proxy* held = proxy_of(object);
+            return held && object == held->object.get() && !held->colliders.empty() &&
+                   (hit_triggers || !held->trigger);
         }
 
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normal_in_world) override {
@@ -764,11 +1023,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                                      bool hit_triggers, bool all) {
         float length = std::min(max_distance, max_query_distance);
         if (glm::length(direction) < 1e-6f || !(length > 0.0f)) return {};
-        follow_transforms();
+        sync_built();
         btVector3 from = to_bt(origin);
         btVector3 to = to_bt(origin + glm::normalize(direction) * length);
         RayCallback callback{from, to, length, all, hit_triggers};
         world.rayTest(from, to, callback);
+        if (hit_triggers) apart_world.rayTest(from, to, callback);
         std::sort(callback.hits.begin(), callback.hits.end(),
                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
         return callback.hits;
@@ -785,10 +1045,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                       float distance)
             : impl(world_impl), ignore(ignored_collider), direction(towards), length(distance) {}
 
+        // A sweeping collider passes what its layers do not meet.
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const Proxy* held = proxy_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
             if (!held || held->colliders.empty() || held->trigger) return false;
-            return !ignore || held->entry != impl.entry_of(ignore->object());
+            if (!ignore) return true;
+            return (held->layers & ignore->mask) && (ignore->layer & held->meets) &&
+                   held->entry != impl.entry_of(ignore->object());
         }
 
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normal_in_world) override {
@@ -799,7 +1062,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                                                : result.m_hitCollisionObject->getWorldTransform().getBasis() *
                                                      result.m_hitNormalLocal;
             // Surfaces the shape moves away from or along do not stop it.
-            if (normal.dot(direction) > -1e-4f || (ignore && impl.is_ignored(*ignore, *collider)))
+            if (normal.dot(direction) > -1e-4f ||
+                (ignore && (!ignore->meets(*collider) || impl.is_ignored(*ignore, *collider))))
                 return m_closestHitFraction;
             if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
             m_closestHitFraction = result.m_hitFraction;
@@ -817,6 +1081,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 glm::vec3 PhysicsWorld::gravity() const { return to_glm(impl_->world.getGravity()); }
 
 void PhysicsWorld::set_gravity(const glm::vec3& gravity) { impl_->world.setGravity(to_bt(gravity)); }
+
+void PhysicsWorld::sync_transforms() { impl_->sync(); }
 
 void PhysicsWorld::simulate_step() { impl_->step(); }
 
@@ -839,7 +1105,7 @@ std::optional<RaycastHit> PhysicsWorld::capsule_cast(const glm::vec3& center, co
                                                      float max_distance, const Collider* ignore) {
     float length = std::min(max_distance, max_query_distance);
     if (glm::length(direction) < 1e-6f || !(length > 0.0f)) return std::nullopt;
-    impl_->follow_transforms();
+    impl_->sync_built();
     glm::vec3 unit = glm::normalize(direction);
     auto shape = make_capsule(radius, height, Axis::Y);
     btTransform from{to_bt(rotation), to_bt(center)};
@@ -866,11 +1132,15 @@ void PhysicsWorld::ignore_collision(const Collider& a, const Collider& b, bool i
     impl_->flush();
 }
 
+const std::vector<CharacterController*>& PhysicsWorld::characters() const { return impl_->characters; }
+
 bool PhysicsWorld::is_ignoring(const Collider& a, const Collider& b) const { return impl_->is_ignored(a, b); }
 
 void PhysicsWorld::add(Collider& collider) {
     if (collider.world_) return;
     collider.world_ = this;
+    if (auto* character = dynamic_cast<CharacterController*>(&collider))
+        impl_->characters.push_back(character);
     collider.generation_ = impl_->next_generation++;
     Entry& entry = impl_->entry_for(collider.object());
     entry.colliders.push_back(&collider);
@@ -880,6 +1150,7 @@ void PhysicsWorld::add(Collider& collider) {
 void PhysicsWorld::remove(Collider& collider) {
     if (collider.world_ != this) return;
     collider.world_ = nullptr;
+    std::erase(impl_->characters, &collider);
     if (Entry* entry = impl_->entry_of(collider.object())) {
         std::erase(entry->colliders, &collider);
         impl_->rebuild(*entry);
@@ -888,6 +1159,8 @@ void PhysicsWorld::remove(Collider& collider) {
     impl_->end_pairs_of(collider);
     impl_->flush();
 }
+
+void PhysicsWorld::move_character(Collider& character) { impl_->follow_character(character); }
 
 void PhysicsWorld::forget(const Collider& collider) {
     std::erase_if(impl_->ignored, [&](const PairKey& key) {

@@ -10,6 +10,7 @@
 
 namespace hg::engine {
 
+class CharacterController;
 class Collider;
 class Rigidbody;
 class SceneObject;
@@ -39,8 +40,12 @@ public:
     glm::vec3 gravity() const;
     void set_gravity(const glm::vec3& gravity);
 
-    // One fixed step: colliders and bodies follow their transforms, the world advances, dynamic
-    // bodies write their poses back; then the trigger and contact reports of the step go out.
+    // Colliders and bodies follow their objects' transforms; the engine does it at the start of
+    // each physics step. Queries in between see the poses of then, except for colliders added or
+    // rebuilt since, and characters, which follow their own moves.
+    void sync_transforms();
+    // One fixed step: the world advances, dynamic bodies write their poses back; then the trigger
+    // and contact reports of the step go out.
     void simulate_step();
     void dispatch_reports();
 
@@ -53,6 +58,9 @@ public:
     std::optional<RaycastHit> capsule_cast(const glm::vec3& center, const glm::quat& rotation, float radius,
                                            float height, const glm::vec3& direction, float max_distance,
                                            const Collider* ignore = nullptr);
+
+    // The characters in the world, in the order they joined.
+    const std::vector<CharacterController*>& characters() const;
 
     // Ignored pairs neither touch nor report each other, until told otherwise.
     void ignore_collision(const Collider& a, const Collider& b, bool ignore = true);

@@ -117,6 +117,73 @@ TEST_F(AssetCheckerTest, ABrokenAssetFailsTheCheckNamingFileAndField) {
     }
 }
 
+nlohmann::json marker(float x, float z) { return {{"position", {x, 0, z}}}; }
+
+// Mistakes a definition can only make against the rest of its level: what the level asks the
+// player to do, and where its markers stand in its prison.
+TEST_F(AssetCheckerTest, ALevelThatCannotBePlayedThroughFailsTheCheckNamingTheLevelAndWhatIsMissing) {
+    // Past the east wall; in the pocket beside the gatehouse, on the floor but behind walls.
+    const nlohmann::json off_the_floor = marker(30, 0);
+    const nlohmann::json walled_off = marker(-10, 37);
+    struct Case {
+        const char* path;
+        std::function<void(nlohmann::json&)> change;
+        const char* field_and_what;
+    };
+    const Case cases[] = {
+        {"LevelDetails/Lvl1",
+         [](auto& json) {
+             json["isGrenadeLevel"] = true;
+             json["LockedDoors"] = {marker(-8, -12)};
+         },
+         "Keys: ESCAPE level 1 is a key level without a key: no key checkpoint, no Keys and no guard that "
+         "drops a KEY"},
+        {"LevelDetails/Lvl1",
+         [](auto& json) {
+             json["LockedDoors"] = {marker(-8, -12), marker(16, 20)};
+         },
+         "LockedDoors[1]: a locked door of ESCAPE level 1 without its key: 3 locked doors need a key, the "
+         "level "
+         "gives 1"},
+        {"LevelDetails/Lvl1", [](auto& json) { json["ComputerRoomLevel"] = true; },
+         "password: ESCAPE level 1 has the keypad but no code"},
+        {"LevelDetails/Lvl1",
+         [](auto& json) {
+             json["ComputerRoomLevel"] = true;
+             json["password"] = "12345";
+         },
+         "password: the keypad of ESCAPE level 1 takes 1 to 4 digits, not \"12345\""},
+        {"LevelDetails/Lvl1",
+         [](auto& json) {
+             json["ComputerRoomLevel"] = true;
+             json["password"] = "4711";
+         },
+         "TextOnWall: no wall of ESCAPE level 1 shows its keypad code 4711"},
+        {"LevelDetails/Lvl1",
+         [&](auto& json) {
+             json["Keys"] = {marker(0, -16), off_the_floor};
+         },
+         "Keys[1]: (30, 0, 0) of ESCAPE level 1 is off the navigation mesh of the office prison"},
+        {"LevelDetails/Lvl1", [&](auto& json) { json["positions"][2]["PetrolPositionsList"] = {walled_off}; },
+         "positions[2].PetrolPositionsList[0]: (-10, 0, 37) of ESCAPE level 1 cannot be walked to from the "
+         "player's start"},
+        {"LevelDetails/Lvl1", [&](auto& json) { json["SafeArea"] = walled_off; },
+         "SafeArea: no path takes the partner at wifePosition of ESCAPE level 1 to the safe area"},
+        {"LevelDetails/SurvivalLevel", [&](auto& json) { json["positions"][4] = off_the_floor; },
+         "positions[4]: (30, 0, 0) of the survival level is off the navigation mesh of the office prison"},
+        {"LevelDetails_RiotMode/Lvl3", [&](auto& json) { json["RevivePosition"] = marker(0, 25); },
+         "RevivePosition: (0, 0, 25) of RIOT level 3 is off the navigation mesh of the riot prison"},
+    };
+    for (const auto& [path, change, field_and_what] : cases) {
+        copy_shipped_assets();
+        changing(change)(file(path));
+        Result broken = check(dir.path());
+        EXPECT_EQ(broken.exit_code, 1) << field_and_what;
+        EXPECT_NE(broken.out.find(file(path).string() + ": " + field_and_what), std::string::npos)
+            << broken.out;
+    }
+}
+
 TEST_F(AssetCheckerTest, UnknownFieldsAreWarningsAndTheCheckStillPasses) {
     changing([](auto& json) { json["positions"][0]["helth"] = 3; })(file("LevelDetails/Lvl1"));
     Result warned = check(dir.path());

@@ -9,8 +9,10 @@
 #include "app/LevelRun.h"
 #include "content/scenes/GameScenes.h"
 #include "core/Constants.h"
+#include "core/LevelSpawnDef.h"
 #include "core/PreferenceManager.h"
 #include "core/SoundManager.h"
+#include "engine/Assets.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
@@ -90,6 +92,56 @@ TEST_P(RiotLevelRun, TheAutopilotWinsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstEpisode, RiotLevelRun, ::testing::Range(1, 11));
+
+// The seconds of `outcome <result> at <t>s` in a run's output; none when the run had no such end.
+std::optional<double> ended_at(const std::string& out, const std::string& result) {
+    const std::string mark = "\noutcome " + result + " at ";
+    const std::size_t at = out.find(mark);
+    if (at == std::string::npos) return std::nullopt;
+    return std::stod(out.substr(at + mark.size()));
+}
+
+// Every escape level is won through the controls before its countdown runs out, whatever the
+// seed; an inmate left standing loses it.
+class EscapeLevelRun : public ::testing::TestWithParam<int> {
+protected:
+    // Each run in a fresh installation, as a first play.
+    static hg::testing::RunResult run(const std::string& seed, bool autoplay, int level) {
+        const hg::testing::TempDir dir;
+        std::vector<std::string> arguments{
+            "--headless", "--data-dir", dir.path().string(),   "--seed",    seed, "--mode",
+            "escape",     "--level",    std::to_string(level), "--seconds", "600"};
+        if (autoplay) arguments.push_back("--autoplay");
+        return hg::testing::run_hollowgate(arguments);
+    }
+
+    int countdown() {
+        engine::Engine engine;
+        const auto def = engine.assets().load<LevelSpawnDef>(
+            LevelSpawnDef::path_for(Constants::GAME_MODE::ESCAPE, GetParam()));
+        return def ? def->levelDuration : 0;
+    }
+};
+
+TEST_P(EscapeLevelRun, TheAutopilotWinsItWithinItsCountdown) {
+    const int seconds = countdown();
+    ASSERT_GT(seconds, 0) << "level " << GetParam() << " has a definition";
+    for (const char* seed : {"7", "42"}) {
+        const auto played = run(seed, true, GetParam());
+        EXPECT_EQ(played.exit_code, 0) << played.err;
+        const auto won = ended_at(played.out, "won");
+        ASSERT_TRUE(won) << "level " << GetParam() << ", seed " << seed << ":\n" << played.out;
+        EXPECT_LT(*won, seconds) << "level " << GetParam() << ", seed " << seed;
+    }
+}
+
+TEST_P(EscapeLevelRun, AnInmateLeftStandingLosesIt) {
+    const auto played = run("7", false, GetParam());
+    EXPECT_EQ(played.exit_code, 0) << played.err;
+    EXPECT_TRUE(ended_at(played.out, "lost")) << "level " << GetParam() << ":\n" << played.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEscapeLevels, EscapeLevelRun, ::testing::Range(1, 25));
 
 // A level played in this process from the game's own start, as `--mode` runs it.
 class LevelPlay : public ::testing::Test {

@@ -33,6 +33,16 @@ float flat_distance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2{a.x - b.x, a.z - b.z});
 }
 
+// On the floor: how close the walk from `a` to `b` comes to `point`.
+float distance_to_segment(const glm::vec3& point, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec2 p{point.x, point.z}, from{a.x, a.z}, to{b.x, b.z};
+    const glm::vec2 run = to - from;
+    const float along = glm::dot(run, run) > 0.0f
+                            ? glm::clamp(glm::dot(p - from, run) / glm::dot(run, run), 0.0f, 1.0f)
+                            : 0.0f;
+    return glm::length(p - (from + along * run));
+}
+
 float path_length(const std::vector<glm::vec3>& corners) {
     float length = 0.0f;
     for (std::size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
@@ -106,21 +116,37 @@ TEST_F(PrisonSceneTest, CellsAreClosedOffFromEachOtherSoTheWalkGoesOutThroughThe
     }
 }
 
-TEST_F(PrisonSceneTest, TheOfficeHalvesMeetOnlyAtTheOpeningWhereTheLockedDoorGoes) {
+// The office prison is one way out with side rooms: each part opens into the next only through
+// its gate, so a level door there closes the way.
+TEST_F(PrisonSceneTest, EachPartOfTheOfficeOpensIntoTheNextOnlyThroughItsGate) {
     load(content::office_gameplay_scene);
     const auto& rooms = content::office_prison_rooms();
     struct Case {
-        const char* west;
-        const char* east;
+        const char* from;
+        const char* to;
+        glm::vec3 gate;
     };
-    for (auto [west, east] :
-         {Case{"office A", "computer room"}, {"records", "lobby"}, {"cell 2", "break room"}}) {
-        auto corners = walk(room(rooms, west).spot, room(rooms, east).spot);
-        ASSERT_TRUE(corners) << west;
-        bool through_opening = false;
-        for (const glm::vec3& corner : *corners)
-            through_opening |= flat_distance(corner, glm::vec3{0.0f}) < 1.5f;
-        EXPECT_TRUE(through_opening) << west << " to " << east;
+    const glm::vec3 central{0.0f, 0.0f, 0.0f};
+    const glm::vec3 block_gate{-4.0f, 0.0f, -20.0f};
+    const glm::vec3 lobby_gate{16.0f, 0.0f, 20.0f};
+    const glm::vec3 yard_gap{-8.0f, 0.0f, 27.0f};
+    const glm::vec3 yard_gate{0.0f, 0.0f, 34.0f};
+    for (auto [from, to, gate] : {Case{"office A", "computer room", central},
+                                  {"records", "lobby", central},
+                                  {"cell 2", "break room", central},
+                                  {"cell A1", "cell 1", block_gate},
+                                  {"control room", "office B", block_gate},
+                                  {"records", "south yard", lobby_gate},
+                                  {"computer room", "north yard", lobby_gate},
+                                  {"south yard", "north yard", yard_gap},
+                                  {"lobby", "gatehouse", yard_gap},
+                                  {"north yard", "gatehouse", yard_gate}}) {
+        auto corners = walk(room(rooms, from).spot, room(rooms, to).spot);
+        ASSERT_TRUE(corners) << from;
+        bool through_gate = false;
+        for (std::size_t i = 1; i < corners->size(); ++i)
+            through_gate |= distance_to_segment(gate, (*corners)[i - 1], (*corners)[i]) < 1.0f;
+        EXPECT_TRUE(through_gate) << from << " to " << to;
     }
 }
 

@@ -27,6 +27,15 @@ struct Hooks : Component {
     void on_destroy() override { calls.push_back(label + ".destroy"); }
 };
 
+// A hook defined by a base class, or kept from outside, still runs.
+struct InheritsHooks : Hooks {};
+struct Plain : Component {};
+class HidesHooks : public Component {
+    void update() override { calls.push_back("hidden.update"); }
+    void fixed_update() override { calls.push_back("hidden.step"); }
+    void late_update() override { calls.push_back("hidden.late"); }
+};
+
 class ComponentTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
@@ -40,6 +49,19 @@ TEST_F(ComponentTest, HooksFollowTheFrameOrder) {
     engine.run_frames(2, 0.02);
     EXPECT_EQ(calls, (std::vector<std::string>{"hooks.start", "hooks.step", "hooks.update", "hooks.late",
                                                "hooks.step", "hooks.update", "hooks.late"}));
+}
+
+TEST_F(ComponentTest, HooksOfBaseClassesAndHiddenHooksRun) {
+    auto& object = engine.create_object("a");
+    object.add_component<InheritsHooks>().label = "inherited";
+    object.add_component<HidesHooks>();
+    engine.run_frames(1, 0.02);
+    calls.clear();
+    // Components that define no per-frame hook sit between them in the engine's lists.
+    for (int i = 0; i < 3; ++i) engine.create_object("plain").add_component<Plain>();
+    engine.run_frames(1, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inherited.step", "hidden.step", "inherited.update",
+                                               "hidden.update", "inherited.late", "hidden.late"}));
 }
 
 TEST_F(ComponentTest, BuildersSetFieldsBeforeTheCreatedHook) {

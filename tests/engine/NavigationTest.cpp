@@ -11,6 +11,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/CharacterController.h"
 
 namespace hg::engine {
 namespace {
@@ -271,6 +272,46 @@ TEST_F(NavigationTest, AnAgentReplansWhenTheMeshIsRebaked) {
     engine.run_for(5.0);
     EXPECT_NEAR(agent.transform().position().x, -6.0f, 0.01f);
     EXPECT_NEAR(agent.transform().position().z, 5.0f, 0.01f);
+}
+
+float flat_distance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2{b.x - a.x, b.z - a.z});
+}
+
+TEST_F(NavigationTest, AgentsSentToOnePointKeepApart) {
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 10; ++i) agents.push_back(&place_agent({-4.5f + static_cast<float>(i), 0.0f, -8.0f}));
+    for (NavMeshAgent* agent : agents) {
+        agent->stopping_distance = 1.0f;
+        ASSERT_TRUE(agent->set_destination({0.0f, 0.0f, -3.0f}));
+    }
+    float closest = 100.0f;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        engine.run_frames(1);
+        for (std::size_t i = 0; i < agents.size(); ++i)
+            for (std::size_t j = i + 1; j < agents.size(); ++j)
+                closest = std::min(closest, flat_distance(agents[i]->transform().position(),
+                                                          agents[j]->transform().position()));
+    }
+    // The crowd pushes overlapping agents apart softly, over a few frames.
+    EXPECT_GT(closest, 2.0f * mesh.settings.agent_radius * 0.8f);
+}
+
+TEST_F(NavigationTest, AnAgentStepsRoundACharacterInItsWay) {
+    auto& inmate = engine.create_object("inmate");
+    inmate.transform().set_position({-1.0f, 0.0f, -5.0f});
+    auto& body = inmate.add_component<CharacterController>();
+    body.center = {0.0f, 1.0f, 0.0f};
+    NavMeshAgent& agent = place_agent({-6.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(agent.set_destination({4.0f, 0.0f, -5.0f}));
+    float closest = 100.0f;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        engine.run_frames(1);
+        closest =
+            std::min(closest, flat_distance(agent.transform().position(), inmate.transform().position()));
+    }
+    EXPECT_GE(closest, body.radius + mesh.settings.agent_radius - 1e-3f);
+    EXPECT_NEAR(flat_distance(agent.transform().position(), {4.0f, 0.0f, -5.0f}), 0.0f, 0.01f);
 }
 
 }  // namespace

@@ -259,6 +259,81 @@ TEST_F(PhysicsTriggerTest, TwoStaticVolumesNeverReport) {
     EXPECT_EQ(in_zone->stays, 0);
 }
 
+TEST_F(PhysicsTriggerTest, APairThatNoLayerWantsNeverReports) {
+    constexpr LayerMask guards = 1u << 3;
+    constexpr LayerMask inmates = 1u << 4;
+    struct Case {
+        LayerMask zone_layer, zone_meets, mover_layer, mover_meets;
+        bool reports;
+        bool mover_is_trigger = false;
+    };
+    for (auto [zone_layer, zone_meets, mover_layer, mover_meets, reports, mover_is_trigger] :
+         {Case{default_layer, every_layer, default_layer, every_layer, true},
+          {guards, every_layer, inmates, every_layer, true},
+          // A trigger that meets nothing of the default layer is kept apart, and still reports.
+          {guards, inmates, inmates, every_layer, true},
+          {guards, inmates, default_layer, every_layer, false},
+          {guards, every_layer, inmates, every_layer & ~guards, false},
+          {guards, inmates, inmates, default_layer, false},
+          // Two triggers kept apart find each other too.
+          {guards, inmates, inmates, guards, true, true},
+          {guards, inmates, inmates, inmates, false, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << zone_layer << " " << zone_meets << " / " << mover_layer << " " << mover_meets);
+        for (auto* object : engine.root_objects()) engine.destroy(*object);
+        engine.run_frames(1);
+        SetUp();
+        zone->layer = zone_layer;
+        zone->mask = zone_meets;
+        Collider& mover = *mover_body->object().get_component<Collider>();
+        mover.layer = mover_layer;
+        mover.mask = mover_meets;
+        mover.is_trigger = mover_is_trigger;
+        move_to({0.5f, 0, 0});
+        engine.run_for(0.2);
+        EXPECT_EQ(in_zone->events.size(), reports ? 1u : 0u);
+        EXPECT_EQ(in_mover->events.size(), reports ? 1u : 0u);
+        EXPECT_EQ(in_zone->stays > 0, reports);
+        move_to({5, 0, 0});
+        EXPECT_EQ(in_zone->events.size(), reports ? 2u : 0u) << "and its exit";
+    }
+}
+
+TEST_F(PhysicsTest, BodiesOfLayersThatDoNotMeetPassThroughEachOther) {
+    constexpr LayerMask floors = 1u << 2;
+    struct Case {
+        LayerMask ball_meets;
+        bool lands;
+    };
+    for (auto [ball_meets, lands] : {Case{every_layer, true}, {every_layer & ~floors, false}}) {
+        auto& floor = box("floor", {0, -0.5f, 0}, {10, 1, 10});
+        floor.layer = floors;
+        Rigidbody& body = ball("ball", {0, 1, 0});
+        body.object().get_component<Collider>()->mask = ball_meets;
+        Recorder& seen = record(body.object());
+        engine.run_for(1.0);
+        EXPECT_EQ(height_of(body) > 0.0f, lands) << ball_meets;
+        EXPECT_EQ(seen.events.size(), lands ? 1u : 0u) << ball_meets;
+        engine.destroy(floor.object());
+        engine.destroy(body.object());
+        engine.run_frames(1);
+    }
+}
+
+// Rays meet every layer: a trigger kept apart is hit once, and only when triggers are asked for.
+TEST_F(PhysicsTest, RaysHitTriggersKeptApart) {
+    auto& sense = box("sense", {0, 0, 5}, {1, 1, 1}, true);
+    sense.layer = 1u << 3;
+    sense.mask = 1u << 4;
+    box("wall", {0, 0, 10}, {1, 1, 1});
+    std::vector<std::string> found;
+    for (const RaycastHit& hit : engine.physics().raycast_all({0, 0, 0}, {0, 0, 1}))
+        found.push_back(hit.object().name());
+    EXPECT_EQ(found, (std::vector<std::string>{"sense", "wall"}));
+    EXPECT_EQ(engine.physics().raycast({0, 0, 0}, {0, 0, 1})->object().name(), "sense");
+    EXPECT_EQ(engine.physics().raycast({0, 0, 0}, {0, 0, 1}, 100.0f, false)->object().name(), "wall");
+}
+
 TEST_F(PhysicsTest, RaysFindTheFirstOrEveryHitWithinTheirLength) {
     box("near", {0, 0, 5}, {1, 1, 1});
     box("volume", {0, 0, 10}, {1, 1, 1}, true);
@@ -435,6 +510,14 @@ TEST_F(PhysicsCharacterTest, ClimbsSmallStepsOnly) {
         engine.destroy(step.object());
         engine.run_frames(1);
     }
+}
+
+TEST_F(PhysicsCharacterTest, ACharacterWalksThroughWhatItsLayersDoNotMeet) {
+    auto& glass = box("glass", {2, 1, 0}, {1, 3, 40});
+    glass.layer = 1u << 5;
+    character->mask = every_layer & ~glass.layer;
+    character->move({3, 0, 0});
+    EXPECT_NEAR(position().x, 3.0f, 1e-3f);
 }
 
 TEST_F(PhysicsCharacterTest, TriggersReportTheCharacter) {

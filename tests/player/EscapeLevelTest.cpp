@@ -324,8 +324,16 @@ TEST_F(EscapeLevelTest, AGuardAlarmedByACameraStrikesThePartnerBesideTheInmateAn
              {"positions", {marker(-10, -12)}},
              {"CCTVCameraPos", {json{{"position", {-10, 2.6, -13}}, {"rotation", {0, 0, 0}}}}}});
     auto& her = *spawner().wife->get_component<Civilian>();
-    her.health = 1.0f;
+    her.health = 0.0f;  // the next blow that lands on her kills her
     stand_at({-10.0f, 0.0f, -8.6f}, 180.0f);
+    // Guards step round her; she is in the way once she stands between him and the inmate.
+    engine::SceneObject& guard = *engine.find_with_tag(Constants::BRASK_TAG_ENEMY);
+    const auto within_reach = [&] {
+        return glm::distance(guard.transform().position(), inmate().transform().position()) <
+               guard.get_component<AIController>()->AttackThreshold;
+    };
+    ASSERT_TRUE(run_until(within_reach, 30.0)) << "the alarm sends the guard to the inmate";
+    her.transform().set_position((guard.transform().position() + inmate().transform().position()) * 0.5f);
     ASSERT_TRUE(run_until([&] { return !her.killed; }, 30.0)) << "the guard's swings at the inmate reach her";
     EXPECT_GT(health().health, 0.0f) << "she died, not he";
     EXPECT_TRUE(hud().levelOver);
