@@ -10,6 +10,7 @@
 #include "content/scenes/Prison.h"
 #include "core/LevelData.h"
 #include "core/LevelSpawnDef.h"
+#include "core/StoreGoods.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavMesh.h"
@@ -254,6 +255,19 @@ void check_missions(const engine::Assets& assets, std::ostream& out, Tally& tall
     }
 }
 
+// The store cannot open without its goods, so their absence is an error, not an empty folder.
+void check_store_goods(const engine::Assets& assets, std::ostream& out, Tally& tally) {
+    const std::string path{StoreGoods::path};
+    if (!assets.exists(path)) {
+        out << assets.file_of(path).string() << ": (file): missing: the store has no goods\n";
+        ++tally.errors;
+        return;
+    }
+    engine::AssetProblems problems;
+    assets.read<StoreGoods>(path, problems);
+    report(assets, path, problems, out, tally);
+}
+
 }  // namespace
 
 int check_assets(const std::filesystem::path& assets_dir, std::ostream& out) {
@@ -262,6 +276,7 @@ int check_assets(const std::filesystem::path& assets_dir, std::ostream& out) {
     check_levels(assets, "LevelDetails", "office prison", content::build_office_prison, out, tally);
     check_levels(assets, "LevelDetails_RiotMode", "riot prison", content::build_riot_prison, out, tally);
     check_missions(assets, out, tally);
+    check_store_goods(assets, out, tally);
     // An empty or mistyped folder must not pass as a clean one.
     if (tally.assets == 0) {
         out << assets.root().string() << ": (folder): no level definitions or mission records found\n";

@@ -43,10 +43,7 @@ void GameState::wipe_for_first_run() {
 
 void GameState::loadGameplayScene() {
     SwitchScreenScript::Target = Constants::SceneName::ServerHandShake;
-    PreferenceManager::setitemBought(1);
-    PreferenceManager::setItemEquipped(1);
-    PreferenceManager::setCharEquipped(1);
-    PreferenceManager::setClothEquipped(1);
+    PreferenceManager::own_first_items();
     Constants::SelectedGameMode = Constants::GAME_MODE::ESCAPE;
     Constants::Selected_Level = PreferenceManager::getEscapeLevel();
     Constants::Current_Scene = Constants::Android_Scene::GAMEPLAY;

@@ -71,6 +71,16 @@ void PreferenceManager::write_date_text(std::string_view key, engine::DateTime d
     store().set_string(key, engine::to_text(date));
 }
 
+void PreferenceManager::own_first_items() {
+    constexpr int first = Constants::StoreItem::Item1;
+    setitemBought(first);
+    setCharBought(first);
+    setClothBought(first);
+    if (getItemEquipped() == 0) setItemEquipped(first);
+    if (getCharEquipped() == 0) setCharEquipped(first);
+    if (getClothEquipped() == 0) setClothEquipped(first);
+}
+
 int PreferenceManager::getXP_LEVEL() {
     int xp = 0;
     int xpLim = 0;

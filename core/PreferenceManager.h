@@ -285,6 +285,9 @@ public:
     static void setClothEquipped(int id) { write_int(K_CLOTH_EQUIPPED, id); }
     static int getCharEquipped() { return read_int(K_CHAR_EQUIPPED, 0); }
     static void setCharEquipped(int id) { write_int(K_CHAR_EQUIPPED, id); }
+    // Item 1 of the weapons, characters and clothes owned, and equipped where nothing is: what
+    // the store equipped lasts across restarts.
+    static void own_first_items();
     static int getSelectedGun() { return read_int(K_SelectedGun, 1); }
     static void setSelectedGun(int gun) { write_int(K_SelectedGun, gun); }
     static void ResetGunSelection() { setSelectedGun(1); }

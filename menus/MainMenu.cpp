@@ -13,7 +13,9 @@
 #include "engine/Tweens.h"
 #include "menus/EnergyManagerNew.h"
 #include "menus/LevelButtonsInitializer.h"
+#include "menus/LevelUnlock.h"
 #include "menus/OfferPanel.h"
+#include "menus/StoreView.h"
 #include "player/Controller3DExample1.h"
 #include "player/EnterExitDoor.h"
 #include "services/LeaderboardView.h"
@@ -32,7 +34,6 @@ constexpr float full_energy = 10.0f;
 constexpr int experience_bar_levels = 10;
 constexpr float store_button_turned = 90.0f;
 constexpr float door_open_angle = -70.0f;
-constexpr float item_overlay_away_x = -1000.0f;
 
 bool rate_us_offered_at(int level) { return level == 2 || level == 5; }
 
@@ -60,15 +61,7 @@ void MainMenu::set_up() {
     }
     start_routine(energy_bar_refresh());
     PreferenceManager::setLevelUnlocked(1);
-    PreferenceManager::setitemBought(Constants::StoreItem::Item1);
-    PreferenceManager::setCharBought(Constants::StoreItem::Item1);
-    PreferenceManager::setClothBought(Constants::StoreItem::Item1);
-    if (PreferenceManager::getItemEquipped() == 0)
-        PreferenceManager::setItemEquipped(Constants::StoreItem::Item1);
-    if (PreferenceManager::getCharEquipped() == 0)
-        PreferenceManager::setCharEquipped(Constants::StoreItem::Item1);
-    if (PreferenceManager::getClothEquipped() == 0)
-        PreferenceManager::setClothEquipped(Constants::StoreItem::Item1);
+    PreferenceManager::own_first_items();
     Constants::level = PreferenceManager::getXP_LEVEL();
     if (auto* button = StoreButton.get())
         engine().tweens().rotate_local_x(*button, 0.0f, 2.0f).ease(engine::Ease::OutBounce);
@@ -133,7 +126,7 @@ void MainMenu::onStorePressed() {
     set_active(SetButton, false);
     show_start_view(false);
     move(StoreScreen, 0);
-    engine::log::info("the store's weapons and upgrades are not built yet");
+    if (auto* store = StorePrefab ? StorePrefab->get_component<StoreView>() : nullptr) store->open();
 }
 
 void MainMenu::OnBackButtonPressed() {
@@ -145,7 +138,7 @@ void MainMenu::OnBackButtonPressed() {
             break;
         case View::STORE:
             if (auto* preview = player ? player->get_component<Controller3DExample1>() : nullptr)
-                preview->refreshWeapon();
+                preview->show_equipped();
             move(BackButton, 1);
             set_active(SetButton, true);
             currentView = View::START;
@@ -156,7 +149,7 @@ void MainMenu::OnBackButtonPressed() {
             move(StoreScreen, 1);
             start_routine(preview_attack());
             if (auto* overlay = WeaponLockingItem.get())
-                engine().tweens().move_local_x(*overlay, item_overlay_away_x, 0.25f);
+                engine().tweens().move_local_x(*overlay, StoreView::locked_item_away_x, 0.25f);
             break;
         case View::LEVELS:
             currentView = View::MODES;
@@ -179,6 +172,11 @@ void MainMenu::OnBackButtonPressed() {
 // Back closes the panel in front of the view before it steps back through the views.
 bool MainMenu::close_front_panel() {
     if (LeaderboardView::close_open(engine())) return true;
+    if (LevelUnlock::close_open(engine())) return true;
+    if (mission11_view_) {
+        OnMission11No();
+        return true;
+    }
     if (offer_view_) {
         close_offer_screen();
         return true;
@@ -287,12 +285,18 @@ void MainMenu::ShowLevelUpScreen(int level) {
 }
 
 void MainMenu::OnMission11ButtonPressed() {
-    if (PreferenceManager::riot_level_direct() > 20) move(Level11PopUp, 0);
+    if (PreferenceManager::riot_level_direct() <= 20) return;
+    mission11_view_ = true;
+    move(Level11PopUp, 0);
 }
 
-void MainMenu::OnMission11No() { move(Level11PopUp, 1); }
+void MainMenu::OnMission11No() {
+    mission11_view_ = false;
+    move(Level11PopUp, 1);
+}
 
 void MainMenu::OnMission11Yes() {
+    mission11_view_ = false;
     move(Level11PopUp, 1);
     OnBackButtonPressed();
     Constants::SelectedGameMode = Constants::GAME_MODE::SURVIVAL;

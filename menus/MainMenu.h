@@ -149,6 +149,7 @@ private:
     static void set_text(const Label& label, std::string text);
 
     bool offer_view_ = false;
+    bool mission11_view_ = false;
     bool level_starting_ = false;
 };
 

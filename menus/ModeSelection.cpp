@@ -1,6 +1,9 @@
 #include "menus/ModeSelection.h"
 
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "core/Constants.h"
 #include "core/PreferenceManager.h"
@@ -61,13 +64,23 @@ void ModeSelection::OnSurvivalPressed() {
 
 void ModeSelection::UnlockMode2() {
     const int coins = PreferenceManager::getPlayerCoins();
-    if (coins < episode2_price) return;
+    if (coins < episode2_price) {
+        say(fmt::format("{} COINS NEEDED, YOU HAVE {}: A VIDEO UNDER GET COINS PAYS 2", episode2_price,
+                        coins));
+        return;
+    }
     {
         const auto purchase = PreferenceManager::batch();
         PreferenceManager::setPlayerCoins(coins - episode2_price);
         PreferenceManager::set_unlock_mode2(1);
     }
+    say(" ");
     if (auto* label = coinCurrency.get()) label->text = std::to_string(PreferenceManager::getPlayerCoins());
+    if (auto* dialog = unlock_dialog.get()) dialog->show();
+}
+
+void ModeSelection::say(std::string words) {
+    if (auto* label = notice.get()) label->text = std::move(words);
 }
 
 bool ModeSelection::pass_input_gate() {

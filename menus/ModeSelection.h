@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "core/AnimateTweenUsingPositionArray.h"
 #include "core/SharedState.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "menus/LevelUnlock.h"
 
 namespace hg {
 
@@ -22,6 +25,9 @@ public:
     engine::Ref<engine::SceneObject> survLock, survUnlock;
     static inline bool& isLockMode2 = shared_state.ModeSelection_isLockMode2;
     engine::Ref<engine::Text> coinCurrency;
+    // The dialog that greets the bought episode, and the line that says why it was not bought.
+    engine::Ref<LevelUnlock> unlock_dialog;
+    engine::Ref<engine::Text> notice;
 
     void start() override;
     void update() override;
@@ -35,6 +41,7 @@ public:
 
 private:
     bool pass_input_gate();
+    void say(std::string words);
     void open_riot_levels(const engine::Ref<AnimateTweenUsingPositionArray>& screen);
     void show_levels_view();
     // The menu's level screen is the escape one.

@@ -1,40 +1,34 @@
 #include "player/Controller3DExample1.h"
 
-#include <cstddef>
-#include <string_view>
-
 #include "core/PreferenceManager.h"
 #include "engine/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "player/ShownItem.h"
 
 namespace hg {
 
-namespace {
+// Dressed as equipped from the first frame, not only holding the equipped weapon.
+void Controller3DExample1::awake() { show_equipped(); }
 
-// Shows item `number` (1-based) of the array and hides the others; 0 or less shows nothing new.
-void show_only(const std::vector<engine::Ref<engine::SceneObject>>& items, int number,
-               std::string_view what) {
-    const int index = number - 1;
-    if (index < 0) return;
-    if (static_cast<std::size_t>(index) >= items.size()) {
-        engine::log::warn("preview has no {} {} ({} in all)", what, number, items.size());
-        return;
-    }
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (auto* item = items[i].get()) item->set_active(i == static_cast<std::size_t>(index));
+void Controller3DExample1::show_equipped() {
+    refreshWeapon();
+    refreshChar();
+    refreshSkins();
 }
-
-}  // namespace
-
-void Controller3DExample1::awake() { refreshWeapon(); }
 
 void Controller3DExample1::refreshWeapon() { PreviewWeapon(PreferenceManager::getItemEquipped()); }
 void Controller3DExample1::refreshChar() { PreviewChar(PreferenceManager::getCharEquipped()); }
 void Controller3DExample1::refreshSkins() { PreviewSkins(PreferenceManager::getClothEquipped()); }
 
-void Controller3DExample1::PreviewWeapon(int itemNumber) { show_only(weapons, itemNumber, "weapon"); }
-void Controller3DExample1::PreviewChar(int itemNumber) { show_only(Character, itemNumber, "character"); }
-void Controller3DExample1::PreviewSkins(int itemNumber) { show_only(Skins, itemNumber, "clothes"); }
+void Controller3DExample1::PreviewWeapon(int itemNumber) {
+    show_only_item(weapons, itemNumber, "preview weapon");
+}
+void Controller3DExample1::PreviewChar(int itemNumber) {
+    show_only_item(Character, itemNumber, "preview character");
+}
+void Controller3DExample1::PreviewSkins(int itemNumber) {
+    show_only_item(Skins, itemNumber, "preview clothes");
+}
 
 void Controller3DExample1::togglePosition() {
     auto* agent = Agent.get();

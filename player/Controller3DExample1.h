@@ -23,6 +23,8 @@ public:
 
     void awake() override;
 
+    // The equipped weapon, character and clothes, whatever was browsed before.
+    void show_equipped();
     void refreshWeapon();
     void refreshChar();
     void refreshSkins();

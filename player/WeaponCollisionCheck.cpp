@@ -62,8 +62,13 @@ void WeaponCollisionCheck::hit(engine::SceneObject& touched, const glm::vec3& po
     } else if (!isDownAnnim) {
         return;
     }
-    health->getHitWithDamage(melee_damage, melee_death_type);
+    health->getHitWithDamage(blow_damage(), melee_death_type);
     show_landed_blow(touched, wielder_position());
+}
+
+// The inmate's store weapon deals its own damage; every other blow the weapon's.
+float WeaponCollisionCheck::blow_damage() const {
+    return isPlayer && store_damage > 0.0f ? store_damage : melee_damage;
 }
 
 glm::vec3 WeaponCollisionCheck::wielder_position() const {

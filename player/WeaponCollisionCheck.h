@@ -28,6 +28,9 @@ public:
     bool enemyAttack = false;
     bool isDownAnnim = false;
     engine::Ref<engine::Animator> inamteAnim;
+    // What a blow of the inmate's store weapon lands; 0 for the fixed melee amount of every
+    // other weapon. `hitDamage` stays the nominal value other components adjust.
+    float store_damage = 0.0f;
 
     void enableCollider();
     void disableCollider();
@@ -44,6 +47,7 @@ private:
     void touch(engine::SceneObject& touched, const glm::vec3& point);
     void hit(engine::SceneObject& touched, const glm::vec3& point);
     void spill_blood(const glm::vec3& point);
+    float blow_damage() const;
     glm::vec3 wielder_position() const;
     void remind_bystander(engine::SceneObject& touched);
     void ChangeState();

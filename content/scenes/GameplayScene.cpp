@@ -70,10 +70,6 @@ constexpr std::size_t police_prefab = 1;
 constexpr float police_health = 20.0f;
 constexpr float police_chase_range = 60.0f;
 const glm::vec3 police_spacing{1.2f, 0.0f, 0.0f};
-// A bat held in the right hand, pointing forward, relative to the hand weapon's reach.
-const glm::vec3 bat_in_hand{0.3f, -0.1f, -0.15f};
-const glm::vec3 bat_size{0.07f, 0.07f, 0.8f};
-const glm::vec4 bat_color{0.55f, 0.36f, 0.18f, 1.0f};
 // The office prison's per-level pieces: the first levels' barriers across the halls south of
 // the central door, the swinging door of the break room, the sliding doors of the computer room
 // and the lobby, and cell 2's bars; the riot yard's gun of the firing lesson.
@@ -257,16 +253,13 @@ void add_police_squad(engine::Engine& engine, EnemySpawnManager& spawner) {
     }
 }
 
-// The riot inmate's weapon shows, at full strength, once he has first picked up the bat.
-void add_hidden_bat_models(engine::Engine& engine, engine::SceneObject& inmate) {
-    for (const auto& weapon : inmate.get_component<Controller3DExample>()->weapons) {
-        auto& model = engine.create_object("BatModel", &weapon->object());
-        model.transform().local_position = bat_in_hand;
-        auto& look = model.add_component<engine::MeshRenderer>();
-        look.size = bat_size;
-        look.color = bat_color;
-        model.add_component<riotModeWeaponHiding>();
-    }
+// The riot inmate's bat (the first store weapon) stays hidden until he first picks it up;
+// weapons bought in the store are in his hand from the start.
+void hide_the_bat_until_found(engine::SceneObject& inmate) {
+    const auto& weapons = inmate.get_component<Controller3DExample>()->weapons;
+    if (weapons.empty()) return;
+    if (auto* bat = weapons.front()->object().find_child("BatModel"))
+        bat->add_component<riotModeWeaponHiding>();
 }
 
 // The inmate's reactions to the escape objects, with their sounds and glows, and the HUD's
@@ -492,7 +485,7 @@ void build_hint_mode_scene(engine::Engine& engine) {
     add_cell_prisoners(engine);
     const GameplayParts parts = build_gameplay(engine, riot_prison_start);
     add_police_squad(engine, *parts.spawner);
-    add_hidden_bat_models(engine, *parts.inmate);
+    hide_the_bat_until_found(*parts.inmate);
     add_riot_gun_pickup(engine, parts);
     add_riot_lessons(engine, *parts.hud, *parts.inmate, *parts.spawner);
     lock_controls_through_lessons(engine, parts);

@@ -1,8 +1,12 @@
 #include "content/scenes/MenuScene.h"
 
+#include <utility>
+
 #include "content/anim/InmateAnimator.h"
 #include "content/scenes/SceneServices.h"
+#include "content/templates/Equipment.h"
 #include "content/ui/MenuLayout.h"
+#include "core/StoreGoods.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
@@ -25,6 +29,11 @@ const glm::vec4 door_color{0.35f, 0.22f, 0.12f, 1.0f};
 const glm::vec3 preview_at{0.0f, 0.0f, 2.0f};
 const glm::vec3 door_at{0.0f, 1.1f, -1.0f};
 const glm::vec3 walk_target{0.0f, 0.0f, -4.0f};
+constexpr float preview_height = 1.8f;
+constexpr float preview_width = 0.6f;
+// The weapon is held up beside the body, where it shows from the front.
+const glm::vec3 preview_grip_at{0.42f, 0.95f, 0.2f};
+const glm::vec3 preview_grip_turn{-60.0f, 0.0f, 0.0f};
 
 engine::MeshRenderer& look(engine::SceneObject& object, const glm::vec3& size, const glm::vec4& color) {
     auto& renderer = object.add_component<engine::MeshRenderer>();
@@ -54,6 +63,21 @@ engine::SceneObject& add_door(engine::Engine& engine) {
     return hinge;
 }
 
+// One look of every store good on the preview, the equipped ones shown as it wakes.
+void dress_preview(engine::Engine& engine, engine::SceneObject& body, Controller3DExample1& preview) {
+    auto& grip = engine.create_object("PreviewGrip", &body);
+    grip.transform().local_position = preview_grip_at;
+    grip.transform().set_local_euler_angles(preview_grip_turn);
+    for (int number = 1; number <= static_cast<int>(StoreGoods::weapon_count); ++number) {
+        auto& model = attach_weapon_model(engine, grip, number);
+        model.set_active(false);
+        preview.weapons.emplace_back(&model);
+    }
+    auto outfits = attach_outfits(engine, body, preview_height, preview_width);
+    preview.Character = std::move(outfits.characters);
+    preview.Skins = std::move(outfits.clothes);
+}
+
 engine::SceneObject& add_preview_character(engine::Engine& engine) {
     auto& body = engine.create_object("PreviewCharacter");
     body.transform().set_position(preview_at);
@@ -62,6 +86,7 @@ engine::SceneObject& add_preview_character(engine::Engine& engine) {
     anim.set_controller(menu_preview_animator());
     body.add_component<EnterExitDoor>().Anim.reset(&anim);
     auto& preview = body.add_component<Controller3DExample1>();
+    dress_preview(engine, body, preview);
     auto& agent = body.add_component<engine::NavMeshAgent>();
     agent.speed = 2.0f;
     preview.Agent = &agent;

@@ -1,13 +1,17 @@
 #include "content/templates/Inmate.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "content/anim/InmateAnimator.h"
+#include "content/templates/Equipment.h"
 #include "content/templates/Gun.h"
 #include "content/templates/Layers.h"
 #include "content/templates/Pickups.h"
 #include "content/templates/Projectiles.h"
 #include "core/Constants.h"
+#include "core/StoreGoods.h"
 #include "engine/AudioSource.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
@@ -19,6 +23,7 @@
 #include "player/AttackAnimationEventReciever.h"
 #include "player/Controller3DExample.h"
 #include "player/DummyEnemy.h"
+#include "player/EquippedOutfit.h"
 #include "player/FireController.h"
 #include "player/HealthController.h"
 #include "player/WeaponCollisionCheck.h"
@@ -32,6 +37,9 @@ constexpr float body_height = 1.8f;
 // A fist or a held weapon reaches this box ahead of the chest; a kick the one ahead of the knee.
 const glm::vec3 hand_reach_at{0.0f, 1.2f, 0.65f};
 const glm::vec3 hand_reach{0.5f, 0.5f, 0.8f};
+// A held weapon's reach starts at the front of the chest; its grip sits in the right hand.
+const float chest_front = hand_reach_at.z - hand_reach.z / 2.0f;
+const glm::vec3 grip_in_hand{0.3f, -0.1f, -0.55f};
 const glm::vec3 leg_reach_at{0.0f, 0.5f, 0.7f};
 const glm::vec3 leg_reach{0.4f, 0.4f, 0.9f};
 const glm::vec3 knife_at{0.3f, 1.1f, 0.4f};
@@ -66,6 +74,26 @@ WeaponCollisionCheck& weapon_child(engine::Engine& engine, engine::SceneObject& 
     check.bloodSplat = &blood_splat_template();
     check.isPlayer = true;
     return check;
+}
+
+// A hand weapon deals its good's damage as far ahead as its good reaches; without the store's
+// goods every blow is the fixed melee hit at a fist's reach.
+void arm_hand_weapon(engine::Engine& engine, WeaponCollisionCheck& weapon, int number,
+                     const StoreGoods* goods) {
+    attach_weapon_model(engine, weapon.object(), number).transform().local_position = grip_in_hand;
+    const StoreGood* good = goods ? goods->find(StoreGood::Kind::Weapon, number) : nullptr;
+    if (!good) return;
+    weapon.store_damage = good->damage;
+    auto& reach = *weapon.object().get_component<engine::BoxCollider>();
+    reach.size.z = good->reach;
+    reach.center.z = chest_front + good->reach / 2.0f - hand_reach_at.z;
+}
+
+void add_outfits(engine::Engine& engine, engine::SceneObject& inmate) {
+    auto& dressed = inmate.add_component<EquippedOutfit>();
+    auto outfits = attach_outfits(engine, inmate, body_height, 2.0f * body_radius);
+    dressed.Character = std::move(outfits.characters);
+    dressed.Skins = std::move(outfits.clothes);
 }
 
 void add_body(engine::SceneObject& inmate) {
@@ -138,12 +166,15 @@ engine::SceneObject& build_inmate(engine::Engine& engine) {
 
     auto& controller = inmate.add_component<Controller3DExample>();
     controller.playerAnim.reset(&anim);
+    const std::optional<StoreGoods> goods = StoreGoods::load(engine.assets());
     for (int item = 1; item <= inmate_hand_weapons; ++item) {
         auto& weapon =
             weapon_child(engine, inmate, "HandWeapon" + std::to_string(item), hand_reach_at, hand_reach);
+        arm_hand_weapon(engine, weapon, item, goods ? &*goods : nullptr);
         weapon.object().set_active(false);
         controller.weapons.emplace_back(&weapon);
     }
+    add_outfits(engine, inmate);
     receiver.LegWeapon.reset(&weapon_child(engine, inmate, "Leg", leg_reach_at, leg_reach));
 
     auto& knife = engine.create_object("Knife", &inmate);

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/StoreGoods.h"
 #include "engine/Engine.h"
 
 // The inmate: character shape, animator, controller, health, the hand weapons in store order
-// (item 1 first, all hidden until the controller takes the equipped one in hand), the leg, the
-// gun, and the special sneak kill's stand-in victim and close camera. It stands with its feet at
-// the object's origin.
+// (item 1 first, all hidden until the controller takes the equipped one in hand), each with its
+// model and the damage and reach of its store good, the leg, the gun, the looks of the store's
+// characters and clothes, and the special sneak kill's stand-in victim and close camera. It
+// stands with its feet at the object's origin.
 namespace hg::content {
 
-constexpr int inmate_hand_weapons = 8;
+constexpr int inmate_hand_weapons = static_cast<int>(StoreGoods::weapon_count);
 
 const engine::Template& inmate_template();
 

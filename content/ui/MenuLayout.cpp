@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ui/ServiceLayout.h"
+#include "content/ui/StoreLayout.h"
 #include "content/ui/WidgetBuilder.h"
 #include "core/AnimateTweenUsingPositionArray.h"
 #include "core/AudioManager.h"
@@ -21,14 +22,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Text3D.h"
+#include "menus/AnimateModesDialog.h"
 #include "menus/EnergyBar.h"
 #include "menus/LevelButtonController.h"
 #include "menus/LevelButtonControllerEpisodeTwo.h"
 #include "menus/LevelButtonsInitializer.h"
+#include "menus/LevelUnlock.h"
 #include "menus/MainMenu.h"
+#include "menus/ModeIni.h"
 #include "menus/ModeSelection.h"
 #include "menus/OfferPanel.h"
+#include "menus/ScaleTransition.h"
 #include "menus/SettingSwitch.h"
+#include "menus/Survivalunlocked.h"
+#include "menus/UnlockAllLevels.h"
 #include "services/RateUsScript.h"
 
 namespace hg::content {
@@ -45,17 +52,22 @@ const glm::vec2 left{-1.0f, 0.0f};
 const glm::vec2 right{1.0f, 0.0f};
 const glm::vec2 bottom{0.0f, -1.0f};
 const glm::vec4 panel_color{0.05f, 0.06f, 0.09f, 0.92f};
+// A panel over other panels: nothing of them shows through.
+const glm::vec4 dialog_color{0.07f, 0.08f, 0.12f, 1.0f};
 const glm::vec4 bar_color{0.08f, 0.09f, 0.12f, 0.85f};
 const glm::vec4 button_color{0.85f, 0.3f, 0.2f, 0.95f};
 const glm::vec4 calm_button_color{0.25f, 0.45f, 0.8f, 0.95f};
 const glm::vec4 locked_color{0.3f, 0.3f, 0.32f, 0.95f};
+const glm::vec4 caption_color{0.75f, 0.78f, 0.85f, 1.0f};
 const glm::vec4 backdrop_color{0.0f, 0.0f, 0.0f, 0.55f};
 const glm::vec4 slider_color{0.2f, 0.22f, 0.28f, 1.0f};
 const glm::vec4 groove_color{0.02f, 0.02f, 0.03f, 0.75f};
 const glm::vec4 label_color{1.0f, 0.92f, 0.7f, 1.0f};
 const glm::vec2 button_size{200.0f, 70.0f};
 const glm::vec2 tile_size{150.0f, 110.0f};
+const glm::vec2 mission11_size{380.0f, 50.0f};
 constexpr int levels_per_screen = 10;
+constexpr int after_last_riot_level = 21;
 const glm::vec2 escape_button_size{320.0f, 80.0f};
 const glm::vec2 escape_tile_size{130.0f, 80.0f};
 constexpr int escape_levels = 24;
@@ -111,7 +123,8 @@ public:
         escape_level_screen(root);
         riot_level_screen(root);
         episode2_level_screen(root);
-        store_screen(root);
+        build_store_screen(engine_, root, menu_);
+        episode2_unlock_dialog(root);
         back_button(root);
         small_panels(root);
         energy_panel(root);
@@ -161,7 +174,7 @@ private:
         cover_safe_area(
             image(name + "Backdrop", holder, {0.0f, 0.0f}, engine::Canvas::reference_size, backdrop_color)
                 .object());
-        return panel(name + "Box", holder, {0.0f, 0.0f}, size, panel_color).object();
+        return panel(name + "Box", holder, {0.0f, 0.0f}, size, dialog_color).object();
     }
 
     struct ModalPanel {
@@ -296,8 +309,9 @@ private:
         content.set_active(false);
         menu_.ModeObj = &content;
         escape_mode_button(content, modes);
-        mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes,
-                    &ModeSelection::OnRiotPressed);
+        auto& riot = mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes,
+                                 &ModeSelection::OnRiotPressed);
+        level_reached_label(riot, true);
         auto& episode2_locked =
             mode_button("Episode2UnlockButton", content, {0.0f, 40.0f},
                         "EPISODE 2: " + std::to_string(ModeSelection::episode2_price) + " COINS", modes,
@@ -306,16 +320,100 @@ private:
         modes.episode2Locked = &episode2_locked;
         auto& episode2 = mode_button("Episode2ModeButton", content, {0.0f, 40.0f}, "EPISODE 2", modes,
                                      &ModeSelection::OnEpisode2Pressed);
+        episode2_label_ = &level_reached_label(episode2, false);
         episode2.set_active(false);
         modes.episode2Unlocked = &episode2;
+        Survivalunlocked& survival = survival_panel(content, modes);
+        modes.notice = &text("ModeNotice", panel, {0.0f, 125.0f}, " ", 20.0f);
+        modes.notice->size = {860.0f, 32.0f};
+        survival_announcement(content, survival);
+    }
+
+    ModeIni& level_reached_label(engine::SceneObject& mode_button, bool first_episode) {
+        auto& progress = mode_button.add_component<ModeIni>();
+        progress.IsFirstEpisode = first_episode;
+        text("LevelCaption", mode_button, {-34.0f, -55.0f}, "LEVEL", 20.0f).size = {68.0f, 30.0f};
+        progress.Levelvalue = &text("LevelValue", mode_button, {30.0f, -55.0f}, " ", 20.0f);
+        progress.Levelvalue->size = {50.0f, 30.0f};
+        return progress;
+    }
+
+    // The survival button with the best and the last run under it, in kills.
+    Survivalunlocked& survival_panel(engine::SceneObject& content, ModeSelection& modes) {
+        auto& holder = node("SurvivalPanel", content, {260.0f, 40.0f});
+        auto& scores = holder.add_component<Survivalunlocked>();
         auto& survival_locked =
-            image("SurvivalLocked", content, {260.0f, 40.0f}, button_size, locked_color).object();
+            image("SurvivalLocked", holder, {0.0f, 0.0f}, button_size, locked_color).object();
         text("Caption", survival_locked, {0.0f, 0.0f}, "SURVIVAL: WIN RIOT 5", 20.0f).size = button_size;
         modes.survLock = &survival_locked;
-        auto& survival = mode_button("SurvivalModeButton", content, {260.0f, 40.0f}, "SURVIVAL", modes,
+        scores.locked = &survival_locked;
+        auto& survival = mode_button("SurvivalModeButton", holder, {0.0f, 0.0f}, "SURVIVAL", modes,
                                      &ModeSelection::OnSurvivalPressed);
         survival.set_active(false);
         modes.survUnlock = &survival;
+        scores.unlocked = &survival;
+        text("BestCaption", survival, {-62.0f, -55.0f}, "BEST", 20.0f).size = {60.0f, 30.0f};
+        scores.survmax = &text("BestValue", survival, {-18.0f, -55.0f}, "0", 20.0f);
+        scores.survmax->size = {40.0f, 30.0f};
+        text("LastCaption", survival, {28.0f, -55.0f}, "LAST", 20.0f).size = {60.0f, 30.0f};
+        scores.survLast = &text("LastValue", survival, {72.0f, -55.0f}, "0", 20.0f);
+        scores.survLast->size = {40.0f, 30.0f};
+        return scores;
+    }
+
+    // Pops up once, the first time the modes open after riot level 6, and points at survival.
+    void survival_announcement(engine::SceneObject& content, Survivalunlocked& survival) {
+        auto& dialog = node("ModesDialog", content, {0.0f, -200.0f});
+        auto& announcement = dialog.add_component<AnimateModesDialog>();
+        auto& banner = image("SurvivalBanner", dialog, {0.0f, 0.0f}, {560.0f, 56.0f}, calm_button_color);
+        banner.raycast_target = false;
+        banner.transform().local_scale = glm::vec3{0.0f};
+        text("Caption", banner.object(), {0.0f, 0.0f}, "SURVIVAL IS OPEN: HOW LONG CAN YOU LAST?", 22.0f)
+            .size = {560.0f, 56.0f};
+        auto& transition = banner.object().add_component<ScaleTransition>();
+        transition.set_enabled(false);
+        Survivalunlocked* pulsed = &survival;
+        transition.finished = [pulsed] { pulsed->Tweena(); };
+        announcement.modeTransition = &transition;
+    }
+
+    // Greets episode 2 as it is bought: ten padlocks open, and CONTINUE points at its button.
+    void episode2_unlock_dialog(engine::SceneObject& root) {
+        auto& dialog =
+            panel("Episode2UnlockDialog", root, {LevelUnlock::away_x, 0.0f}, {760.0f, 450.0f}, dialog_color)
+                .object();
+        auto& unlock = dialog.add_component<LevelUnlock>();
+        unlock.unlockDialog = &dialog;
+        modes_->unlock_dialog = &unlock;
+        text("UnlockTitle", dialog, {0.0f, 150.0f}, "EPISODE 2 IS OPEN", 34.0f);
+        auto& words =
+            text("UnlockText", dialog, {0.0f, 85.0f},
+                 "Ten more levels in the riot block: more smart guards, more guns, less time.", 22.0f);
+        words.size = {720.0f, 60.0f};
+        auto& padlocks = dialog.add_component<UnlockAllLevels>();
+        unlock.padlocks = &padlocks;
+        for (int i = 0; i < levels_per_screen; ++i) {
+            const glm::vec2 at{-306.0f + 68.0f * static_cast<float>(i), 0.0f};
+            const std::string number = std::to_string(11 + i);
+            for (bool open : {false, true}) {
+                auto& look = image((open ? "Open" : "Locked") + number, dialog, at, {58.0f, 58.0f},
+                                   open ? glm::vec4{0.3f, 0.75f, 0.35f, 0.95f} : locked_color);
+                text("Caption", look.object(), {0.0f, 0.0f}, number, 22.0f).size = {58.0f, 58.0f};
+                look.object().set_active(!open);
+                (open ? padlocks.LevelUnlockLockedButtons : padlocks.LevelLockedButtons)
+                    .emplace_back(&look.object());
+            }
+        }
+        dialog.set_active(false);
+        LevelUnlock* dialog_shown = &unlock;
+        ModeIni* episode2 = episode2_label_;
+        button(
+            "UnlockContinueButton", dialog, {0.0f, -130.0f}, "CONTINUE",
+            [dialog_shown, episode2] {
+                dialog_shown->onContinuedPressed();
+                episode2->Tweena();
+            },
+            button_size);
     }
 
     // The game's first mode, under the others and wider.
@@ -346,9 +444,15 @@ private:
             [pressed] { pressed->OnPlayPressed(); }, size);
         controller.activeState = &open;
         controller.missionNoTxt = open.get_component_in_children<engine::Text>();
+        controller.missionNoTxt->font_size = 30.0f;
         auto& locked =
             image(prefix + std::to_string(level) + "Locked", tile, {0.0f, 0.0f}, size, locked_color);
-        text("Caption", locked.object(), {0.0f, 0.0f}, "LOCKED", 20.0f).size = size;
+        auto& number = text("Number", locked.object(), {0.0f, 14.0f}, std::to_string(level), 30.0f);
+        number.size = {size.x, 40.0f};
+        number.color = caption_color;
+        auto& caption = text("Caption", locked.object(), {0.0f, -26.0f}, "LOCKED", 17.0f);
+        caption.size = {size.x, 24.0f};
+        caption.color = caption_color;
         controller.lockedState = &locked.object();
         return controller;
     }
@@ -395,12 +499,22 @@ private:
         text("Episode2Title", panel, {0.0f, 190.0f}, "RIOT EPISODE 2", 34.0f);
         for (int i = 0; i < levels_per_screen; ++i)
             level_tile<LevelButtonControllerEpisodeTwo>(panel, 11 + i, i, "Episode2Level");
+        mission11_tile(panel);
     }
 
-    void store_screen(engine::SceneObject& root) {
-        auto& mover = sliding_panel("StoreScreen", root, right_of_screen);
-        menu_.StoreScreen = &mover;
-        menu_.StorePrefab = &text("StoreTitle", mover.object(), {0.0f, 190.0f}, "STORE", 34.0f).object();
+    // Once every riot level is won, the next mission offers survival instead.
+    void mission11_tile(engine::SceneObject& screen) {
+        auto& tile = node(std::to_string(after_last_riot_level), screen, {0.0f, -190.0f});
+        auto& controller = tile.add_component<LevelButtonController>();
+        controller.level = after_last_riot_level;
+        controller.menu = &menu_;
+        LevelButtonController* pressed = &controller;
+        controller.activeState = &button(
+            "Mission11Button", tile, {0.0f, 0.0f}, "ALL 20 WON: WHAT NEXT?",
+            [pressed] { pressed->OnMission11ButtonPressed(); }, mission11_size, calm_button_color);
+        auto& locked = image("Mission11Locked", tile, {0.0f, 0.0f}, mission11_size, locked_color);
+        text("Caption", locked.object(), {0.0f, 0.0f}, "WIN ALL 20 RIOT LEVELS", 20.0f).size = mission11_size;
+        controller.lockedState = &locked.object();
     }
 
     void back_button(engine::SceneObject& root) {
@@ -416,38 +530,40 @@ private:
                 top_left, {80.0f, -120.0f});
     }
 
+    // The level-up, rate-us and mission-11 panels take every press while they are shown.
     void small_panels(engine::SceneObject& root) {
-        auto& level_up = sliding_panel("LevelUpPanel", root, below_screen, {600.0f, 360.0f});
+        auto [level_up, level_up_box] = modal_panel("LevelUpPanel", root, {600.0f, 360.0f});
         menu_.LevelUp = &level_up;
-        text("LevelUpTitle", level_up.object(), {0.0f, 120.0f}, "LEVEL UP!", 34.0f);
-        menu_.levelUpScreenVal = &text("LevelUpValue", level_up.object(), {0.0f, 40.0f}, "", 40.0f);
+        text("LevelUpTitle", level_up_box, {0.0f, 120.0f}, "LEVEL UP!", 34.0f);
+        menu_.levelUpScreenVal = &text("LevelUpValue", level_up_box, {0.0f, 40.0f}, "", 40.0f);
         menu_.levelUpScreenReward =
-            &node("LevelUpReward", level_up.object(), {0.0f, -30.0f}).add_component<engine::Text3D>();
-        menu_button("LevelUpContinueButton", level_up.object(), {0.0f, -120.0f}, "CONTINUE",
+            &node("LevelUpReward", level_up_box, {0.0f, -30.0f}).add_component<engine::Text3D>();
+        menu_button("LevelUpContinueButton", level_up_box, {0.0f, -120.0f}, "CONTINUE",
                     &MainMenu::OnLevelUpContinuePressed);
 
-        auto& rate_us = sliding_panel("RateUsPanel", root, below_screen, {600.0f, 360.0f});
+        auto [rate_us, rate_us_box] = modal_panel("RateUsPanel", root, {600.0f, 360.0f});
         menu_.RateUs = &rate_us;
         auto& answers = rate_us.object().add_component<RateUsScript>();
         answers.self = &rate_us;
         RateUsScript* rate = &answers;
-        text("RateUsTitle", rate_us.object(), {0.0f, 120.0f}, "Enjoying the game? Rate us!", 30.0f);
-        button("RateUsYesButton", rate_us.object(), {-200.0f, -100.0f}, "YES", [rate] { rate->OnYes(); },
+        text("RateUsTitle", rate_us_box, {0.0f, 120.0f}, "Enjoying the game? Rate us!", 30.0f);
+        button("RateUsYesButton", rate_us_box, {-200.0f, -100.0f}, "YES", [rate] { rate->OnYes(); },
                {160.0f, 60.0f});
         button(
-            "RateUsLaterButton", rate_us.object(), {0.0f, -100.0f}, "LATER", [rate] { rate->OnMayBe(); },
+            "RateUsLaterButton", rate_us_box, {0.0f, -100.0f}, "LATER", [rate] { rate->OnMayBe(); },
             {160.0f, 60.0f}, calm_button_color);
         button(
-            "RateUsNoButton", rate_us.object(), {200.0f, -100.0f}, "NO", [rate] { rate->OnDontShow(); },
+            "RateUsNoButton", rate_us_box, {200.0f, -100.0f}, "NO", [rate] { rate->OnDontShow(); },
             {160.0f, 60.0f}, calm_button_color);
 
-        auto& mission11 = sliding_panel("Mission11PopUp", root, below_screen, {600.0f, 360.0f});
+        auto [mission11, mission11_box] = modal_panel("Mission11PopUp", root, {600.0f, 360.0f});
         menu_.Level11PopUp = &mission11;
-        text("Mission11Title", mission11.object(), {0.0f, 100.0f}, "Play survival instead?", 30.0f);
-        menu_button("Mission11YesButton", mission11.object(), {-120.0f, -100.0f}, "YES",
-                    &MainMenu::OnMission11Yes, {160.0f, 60.0f});
-        menu_button("Mission11NoButton", mission11.object(), {120.0f, -100.0f}, "NO",
-                    &MainMenu::OnMission11No, {160.0f, 60.0f}, calm_button_color);
+        text("Mission11Title", mission11_box, {0.0f, 100.0f},
+             "Every riot level is won. Play survival instead?", 26.0f);
+        menu_button("Mission11YesButton", mission11_box, {-120.0f, -100.0f}, "YES", &MainMenu::OnMission11Yes,
+                    {160.0f, 60.0f});
+        menu_button("Mission11NoButton", mission11_box, {120.0f, -100.0f}, "NO", &MainMenu::OnMission11No,
+                    {160.0f, 60.0f}, calm_button_color);
     }
 
     void energy_panel(engine::SceneObject& root) {
@@ -558,6 +674,7 @@ private:
     MainMenu& menu_;
     engine::AudioSource& music_;
     ModeSelection* modes_ = nullptr;
+    ModeIni* episode2_label_ = nullptr;
 };
 
 }  // namespace

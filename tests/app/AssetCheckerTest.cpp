@@ -106,6 +106,17 @@ TEST_F(AssetCheckerTest, ABrokenAssetFailsTheCheckNamingFileAndField) {
          "positions[2].dropValue: must be 1000 or less"},
         {"LevelDetails_RiotMode/Lvl6", changing([](auto& json) { json["positions"][0]["prefabID"] = 10; }),
          "positions[0].prefabID: must be 9 or less"},
+        {"Store/goods", changing([](auto& json) { json["weapons"][3].erase("price"); }),
+         "weapons[3].price: \"WRENCH\" has no price"},
+        {"Store/goods", changing([](auto& json) { json["clothes"][2].erase("price"); }),
+         "clothes[2].price: \"DENIM\" has no price"},
+        {"Store/goods", changing([](auto& json) { json["weapons"][5].erase("reach"); }),
+         "weapons[5].reach: \"CROWBAR\" has no reach"},
+        {"Store/goods", changing([](auto& json) { json["characters"][1]["currency"] = "gems"; }),
+         "characters[1].currency: unknown value \"gems\""},
+        {"Store/goods", changing([](auto& json) { json["characters"][2]["price"] = -5; }),
+         "characters[2].price: must be 0 or more"},
+        {"Store/goods", changing([](auto& json) { json["weapons"].erase(7); }), "weapons: 8 goods, not 7"},
     };
     for (const auto& [path, breakage, field_and_what] : cases) {
         copy_shipped_assets();
@@ -115,6 +126,14 @@ TEST_F(AssetCheckerTest, ABrokenAssetFailsTheCheckNamingFileAndField) {
         EXPECT_NE(broken.out.find(file(path).string() + ": " + field_and_what), std::string::npos)
             << broken.out;
     }
+}
+
+TEST_F(AssetCheckerTest, AGoodWithoutAPriceIsReportedOnceAndItsTabIsNotCalledShort) {
+    changing([](auto& json) { json["weapons"][3].erase("price"); })(file("Store/goods"));
+    Result broken = check(dir.path());
+    EXPECT_EQ(broken.exit_code, 1);
+    EXPECT_NE(broken.out.find(" assets: 1 errors, 0 warnings"), std::string::npos) << broken.out;
+    EXPECT_EQ(broken.out.find("goods, not"), std::string::npos) << broken.out;
 }
 
 nlohmann::json marker(float x, float z) { return {{"position", {x, 0, z}}}; }
@@ -192,6 +211,15 @@ TEST_F(AssetCheckerTest, UnknownFieldsAreWarningsAndTheCheckStillPasses) {
                               ": positions[0].helth: warning: unknown field\n"),
               std::string::npos)
         << warned.out;
+}
+
+TEST_F(AssetCheckerTest, WithoutItsGoodsFileTheStoreFailsTheCheck) {
+    std::filesystem::remove(file("Store/goods"));
+    Result broken = check(dir.path());
+    EXPECT_EQ(broken.exit_code, 1);
+    EXPECT_NE(broken.out.find(file("Store/goods").string() + ": (file): missing: the store has no goods"),
+              std::string::npos)
+        << broken.out;
 }
 
 TEST(AssetChecker, AFolderWithoutAssetsFails) {

@@ -76,7 +76,7 @@ TEST_F(LevelOutcomeTest, ALostLevelPaysNoXpAndAReplayedLevelIsReportedAgain) {
     EXPECT_TRUE(watch.poll(engine)) << "the replay's end";
 }
 
-// The autopilot wins every riot level of the first episode through the controls.
+// The autopilot wins every riot level of both episodes through the controls.
 class RiotLevelRun : public ::testing::TestWithParam<int> {
 protected:
     hg::testing::TempDir dir;
@@ -92,6 +92,7 @@ TEST_P(RiotLevelRun, TheAutopilotWinsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstEpisode, RiotLevelRun, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(SecondEpisode, RiotLevelRun, ::testing::Range(11, 21));
 
 // The seconds of `outcome <result> at <t>s` in a run's output; none when the run had no such end.
 std::optional<double> ended_at(const std::string& out, const std::string& result) {
@@ -192,6 +193,23 @@ TEST_F(LevelPlay, StandingStillOnTheFirstRiotLevelLosesItByTheCountdownTickingIt
     EXPECT_TRUE(engine.find("LoseTitle")) << "the result panel shows the failure view";
     EXPECT_FALSE(engine.find("WinTitle"));
     EXPECT_EQ(PreferenceManager::getRiotLevel(), 1) << "a lost level unlocks nothing";
+}
+
+TEST_F(LevelPlay, WinningLevelElevenOpensLevelTwelveOfTheSecondEpisode) {
+    const auto outcome = play(Constants::GAME_MODE::RIOT, 11, true, 400.0);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->starts_with("outcome won at ")) << *outcome;
+    EXPECT_GE(Constants::NumberOfEnemyKilled, 13) << "the level's guards and the police men";
+    EXPECT_EQ(PreferenceManager::episode2_level(), 12);
+}
+
+TEST_F(LevelPlay, StandingStillOnTheLastRiotLevelLosesItAndOpensNothing) {
+    const auto outcome = play(Constants::GAME_MODE::RIOT, 20, false, 300.0);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->starts_with("outcome lost at ")) << *outcome;
+    EXPECT_TRUE(engine.find("LoseTitle"));
+    EXPECT_EQ(PreferenceManager::episode2_level(), 11) << "a lost level unlocks nothing";
+    EXPECT_EQ(PreferenceManager::getRiotLevel(), 1);
 }
 
 TEST_F(LevelPlay, ASurvivalRunEndsAtTheFirstDeathWithItsKillsStoredAsTheBestRun) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -157,7 +159,7 @@ TEST(ShippedLevels, EveryStandingMarkerIsReachableOnItsScenesMesh) {
         std::vector<std::string> paths;
     };
     std::vector<std::string> riot;
-    for (int level = 1; level <= 10; ++level)
+    for (int level = 1; level <= 20; ++level)
         riot.push_back(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
     const std::vector<Case> cases{{content::riot_gameplay_scene, riot},
                                   {content::office_gameplay_scene,
@@ -209,6 +211,69 @@ TEST(ShippedLevels, RiotLevelsGrowHarderFromTheFirstToTheTenth) {
         if (level == 10) {
             EXPECT_GT(smart, static_cast<int>(def->positions.size()) / 2);
         }
+    }
+}
+
+// Every level of the second episode has more smart guards and gunners than the first episode's
+// hardest, tougher guards and less time than any level of the first; and it grows harder itself.
+TEST(ShippedLevels, TheSecondEpisodeIsHarderThanTheFirst) {
+    engine::Engine engine;
+    const auto load = [&](int level) {
+        auto def =
+            engine.assets().load<LevelSpawnDef>(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
+        EXPECT_TRUE(def) << level;
+        return def.value_or(LevelSpawnDef{});
+    };
+    struct Strength {
+        int smart = 0, gunners = 0;
+        float toughest = 0.0f;
+    };
+    const auto strength = [](const LevelSpawnDef& def) {
+        Strength of;
+        for (const LevelPositionData& guard : def.positions) {
+            of.smart += guard.prefabID >= 5;
+            of.gunners += guard.prefabID == 4 || guard.prefabID == 9;
+            of.toughest = std::max(of.toughest, guard.health);
+        }
+        return of;
+    };
+    int shortest_first = 1000;
+    Strength first_episode;
+    for (int level = 1; level <= 10; ++level) {
+        const LevelSpawnDef def = load(level);
+        shortest_first = std::min(shortest_first, def.levelDuration);
+        const Strength of = strength(def);
+        first_episode = {std::max(first_episode.smart, of.smart), std::max(first_episode.gunners, of.gunners),
+                         std::max(first_episode.toughest, of.toughest)};
+    }
+    std::size_t previous_guards = 0;
+    int previous_duration = shortest_first;
+    for (int level = 11; level <= 20; ++level) {
+        const LevelSpawnDef def = load(level);
+        const Strength of = strength(def);
+        EXPECT_GT(of.smart, first_episode.smart) << level;
+        EXPECT_GE(of.gunners, first_episode.gunners) << level;
+        EXPECT_GT(of.toughest, first_episode.toughest) << level;
+        EXPECT_LT(def.levelDuration, previous_duration) << level;
+        EXPECT_GE(def.positions.size(), previous_guards) << level;
+        previous_duration = def.levelDuration;
+        previous_guards = def.positions.size();
+    }
+}
+
+// Two police men join every riot level half a minute in and count as guards, so a mission text
+// that counts the guards is wrong.
+TEST(ShippedLevels, NoRiotMissionTextCountsTheGuards) {
+    engine::Engine engine;
+    const std::regex counted{R"(\b(\d+|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve)\b)",
+                             std::regex::icase};
+    for (int level = 1; level <= 20; ++level) {
+        auto def =
+            engine.assets().load<LevelSpawnDef>(LevelSpawnDef::path_for(Constants::GAME_MODE::RIOT, level));
+        ASSERT_TRUE(def) << level;
+        EXPECT_FALSE(def->levelDescription.empty()) << level;
+        EXPECT_FALSE(std::regex_search(def->levelDescription, counted))
+            << level << ": " << def->levelDescription;
     }
 }
 

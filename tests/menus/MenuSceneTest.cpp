@@ -20,6 +20,7 @@
 #include "menus/MainMenu.h"
 #include "menus/MenuDriving.h"
 #include "services/QelPlumoHandler.h"
+#include "support/FakeGamesService.h"
 #include "support/Logged.h"
 
 namespace hg {
@@ -237,6 +238,9 @@ TEST_F(MenuSceneTest, LeavingTheFirstViewClosesTheMenuAdvertForGood) {
 }
 
 TEST_F(MenuSceneTest, BackClosesThePanelInFrontBeforeItQuits) {
+    auto games = std::make_unique<testing::FakeGamesService>();
+    games->signed_in = true;
+    engine.set_games(std::move(games));
     struct Case {
         const char* opener;
         const char* panel;
@@ -245,10 +249,12 @@ TEST_F(MenuSceneTest, BackClosesThePanelInFrontBeforeItQuits) {
     auto offer_open = [this] { return named("IAPScreen").transform().local_position.y > -1.0f; };
     auto energy_open = [this] { return menu->isEnergyView; };
     auto settings_open = [this] { return shown("SettingPanel"); };
+    auto leaderboard_open = [this] { return shown("LeaderboardPanel"); };
     for (const auto& [opener, panel, open] : {Case{"CoinOfferButton", "offer screen", offer_open},
                                               {"CashOfferButton", "offer screen", offer_open},
                                               {"EnergyButton", "energy panel", energy_open},
-                                              {"SettingsButton", "settings panel", settings_open}}) {
+                                              {"SettingsButton", "settings panel", settings_open},
+                                              {"LeaderBoardButton", "leaderboard", leaderboard_open}}) {
         open_menu();
         press(opener);
         ASSERT_TRUE(open()) << panel;
@@ -262,6 +268,41 @@ TEST_F(MenuSceneTest, BackClosesThePanelInFrontBeforeItQuits) {
         EXPECT_FALSE(engine.quit_requested()) << panel;
         press("PlayButton");
         EXPECT_EQ(menu->currentView, MainMenu::View::MODES) << "after the " << panel;
+    }
+}
+
+TEST_F(MenuSceneTest, EveryPanelOfTheStartViewOpensFromItsButtonAndClosesByItsOwn) {
+    auto games = std::make_unique<testing::FakeGamesService>();
+    games->signed_in = true;
+    games->scores = {{"inmate", 14, "2026-12-24 20:00"}};
+    engine.set_games(std::move(games));
+    struct Case {
+        const char* opener;
+        const char* closer;
+        std::function<bool()> open;
+    };
+    auto offer_open = [this] { return named("IAPScreen").transform().local_position.y > -1.0f; };
+    auto energy_open = [this] { return menu->isEnergyView; };
+    auto settings_open = [this] { return shown("SettingPanel"); };
+    auto leaderboard_open = [this] { return shown("LeaderboardPanel"); };
+    auto store_open = [this] { return menu->currentView == MainMenu::View::STORE; };
+    for (const auto& [opener, closer, open] :
+         {Case{"CoinOfferButton", "IAPCloseButton", offer_open},
+          {"EnergyButton", "EnergyCloseButton", energy_open},
+          {"SettingsButton", "CloseSettingButton", settings_open},
+          {"LeaderBoardButton", "LeaderboardCloseButton", leaderboard_open},
+          {"StoreButton", "BackButton", store_open}}) {
+        open_menu();
+        press(opener);
+        ASSERT_TRUE(open()) << opener;
+        if (std::string{opener} == "LeaderBoardButton") {
+            EXPECT_EQ(text_of("LeaderboardRow1"), "1.  14 kills   inmate   2026-12-24 20:00");
+        }
+        press(closer);
+        EXPECT_FALSE(open()) << closer;
+        EXPECT_EQ(menu->currentView, MainMenu::View::START) << closer;
+        EXPECT_TRUE(shown("PlayButton")) << closer;
+        EXPECT_FALSE(engine.quit_requested()) << closer;
     }
 }
 
