@@ -4,12 +4,6 @@
 
 namespace hg {
 
-namespace {
-void show(const engine::Ref<engine::SceneObject>& panel, bool shown) {
-    if (auto* shown_panel = panel.get()) shown_panel->set_active(shown);
-}
-}  // namespace
-
 void ControlGameState::PauseGame() {
     engine().time().set_time_scale(0.0f);
     show(purchaseSneak, true);

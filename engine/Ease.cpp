@@ -1,16 +1,21 @@
 #include "engine/Ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/easing.hpp>
 
 namespace hg::engine {
 
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
-constexpr float back_overshoot = 1.70158f;
 
+// glm's bounce bounces at other heights, its in-out bounce starts at one half, and its elastic
+// swings at another rate: these three are ours, the curves the scene data was tuned with.
 float out_bounce(float t) {
     constexpr float n = 7.5625f;
     constexpr float d = 2.75f;
@@ -27,36 +32,16 @@ float out_bounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float in_power(float t, int power) { return std::pow(t, static_cast<float>(power)); }
-float out_power(float t, int power) { return 1.0f - std::pow(1.0f - t, static_cast<float>(power)); }
-float in_out_power(float t, int power) {
-    return t < 0.5f ? std::pow(2.0f, static_cast<float>(power - 1)) * in_power(t, power)
-                    : 1.0f - std::pow(-2.0f * t + 2.0f, static_cast<float>(power)) / 2.0f;
-}
-
-float in_expo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }
-float out_expo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
-float in_out_expo(float t) {
-    if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
-    return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
-                    : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-}
-
-float in_back(float t) { return (back_overshoot + 1.0f) * t * t * t - back_overshoot * t * t; }
-float out_back(float t) { return 1.0f - in_back(1.0f - t); }
-float in_out_back(float t) {
-    constexpr float c = back_overshoot * 1.525f;
-    return t < 0.5f ? std::pow(2.0f * t, 2.0f) * ((c + 1.0f) * 2.0f * t - c) / 2.0f
-                    : (std::pow(2.0f * t - 2.0f, 2.0f) * ((c + 1.0f) * (2.0f * t - 2.0f) + c) + 2.0f) / 2.0f;
-}
-
 float out_elastic(float t) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
     return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * pi / 3.0f)) + 1.0f;
 }
 float in_elastic(float t) { return 1.0f - out_elastic(1.0f - t); }
-float in_out_elastic(float t) {
-    return t < 0.5f ? in_elastic(2.0f * t) / 2.0f : (1.0f + out_elastic(2.0f * t - 1.0f)) / 2.0f;
+
+// glm's leaves the ends a hair off 0 and 1.
+float in_out_expo(float t) {
+    if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
+    return glm::exponentialEaseInOut(t);
 }
 
 constexpr std::pair<std::string_view, Ease> names[] = {
@@ -89,46 +74,47 @@ constexpr std::pair<std::string_view, Ease> names[] = {
 
 }  // namespace
 
-float eased(Ease curve, float t) {
+float eased(Ease curve, float progress) {
+    const float t = std::clamp(progress, 0.0f, 1.0f);
     switch (curve) {
         case Ease::Linear:
             return t;
         case Ease::InQuad:
-            return in_power(t, 2);
+            return glm::quadraticEaseIn(t);
         case Ease::OutQuad:
-            return out_power(t, 2);
+            return glm::quadraticEaseOut(t);
         case Ease::InOutQuad:
-            return in_out_power(t, 2);
+            return glm::quadraticEaseInOut(t);
         case Ease::InCubic:
-            return in_power(t, 3);
+            return glm::cubicEaseIn(t);
         case Ease::OutCubic:
-            return out_power(t, 3);
+            return glm::cubicEaseOut(t);
         case Ease::InOutCubic:
-            return in_out_power(t, 3);
+            return glm::cubicEaseInOut(t);
         case Ease::InQuart:
-            return in_power(t, 4);
+            return glm::quarticEaseIn(t);
         case Ease::OutQuart:
-            return out_power(t, 4);
+            return glm::quarticEaseOut(t);
         case Ease::InOutQuart:
-            return in_out_power(t, 4);
+            return glm::quarticEaseInOut(t);
         case Ease::InSine:
-            return 1.0f - std::cos(t * pi / 2.0f);
+            return glm::sineEaseIn(t);
         case Ease::OutSine:
-            return std::sin(t * pi / 2.0f);
+            return glm::sineEaseOut(t);
         case Ease::InOutSine:
-            return (1.0f - std::cos(pi * t)) / 2.0f;
+            return glm::sineEaseInOut(t);
         case Ease::InExpo:
-            return in_expo(t);
+            return glm::exponentialEaseIn(t);
         case Ease::OutExpo:
-            return out_expo(t);
+            return glm::exponentialEaseOut(t);
         case Ease::InOutExpo:
             return in_out_expo(t);
         case Ease::InBack:
-            return in_back(t);
+            return glm::backEaseIn(t);
         case Ease::OutBack:
-            return out_back(t);
+            return glm::backEaseOut(t);
         case Ease::InOutBack:
-            return in_out_back(t);
+            return glm::backEaseInOut(t);
         case Ease::InBounce:
             return 1.0f - out_bounce(1.0f - t);
         case Ease::OutBounce:
@@ -141,7 +127,7 @@ float eased(Ease curve, float t) {
         case Ease::OutElastic:
             return out_elastic(t);
         case Ease::InOutElastic:
-            return in_out_elastic(t);
+            return t < 0.5f ? in_elastic(2.0f * t) / 2.0f : (1.0f + out_elastic(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
 }

@@ -31,6 +31,12 @@ void SceneObject::on_hierarchy_activation(bool active) {
         if (child->active_self_) child->on_hierarchy_activation(active);
 }
 
+bool SceneObject::is_within(const SceneObject& ancestor) const {
+    for (const SceneObject* node = this; node; node = node->parent())
+        if (node == &ancestor) return true;
+    return false;
+}
+
 SceneObject& SceneObject::root() {
     SceneObject* node = this;
     while (node->parent_) node = node->parent_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -43,6 +44,8 @@ public:
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return children_; }
     SceneObject& root();
+    // This object or one below `ancestor`.
+    bool is_within(const SceneObject& ancestor) const;
     // Keeps the world pose unless told otherwise.
     void set_parent(SceneObject* parent, bool keep_world_pose = true);
     // A child by name; "a/b" walks down the path.
@@ -168,5 +171,16 @@ private:
     T* target_ = nullptr;
     std::weak_ptr<SceneObject> owner_;
 };
+
+// For what a scene may leave unset or have destroyed: nothing happens when the object is gone.
+// Templates, so that a file's own helper of the same name is still chosen over them.
+template <class Object>
+void show(const Ref<Object>& object, bool shown) {
+    if (auto* target = object.get()) target->set_active(shown);
+}
+template <class Label>
+void set_text(const Ref<Label>& label, std::string text) {
+    if (auto* widget = label.get()) widget->text = std::move(text);
+}
 
 }  // namespace hg::engine

@@ -88,14 +88,6 @@ const char* const cash_bonus_tag = "CashBonus";
 const char* const riot_scene = "hintMode";
 const char* const escape_scene = "office environment";
 
-void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* object = target.get()) object->set_active(shown);
-}
-
-void set_text(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (auto* widget = label.get()) widget->text = text;
-}
-
 void set_fill(const engine::Ref<engine::Image>& image, float fill) {
     if (auto* widget = image.get()) widget->fill_amount = fill;
 }

@@ -41,10 +41,6 @@ constexpr float count_up_delay = 1.0f;
 constexpr double gold_share = 0.5;
 constexpr double silver_share = 0.8;
 
-void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* object = target.get()) object->set_active(shown);
-}
-
 void set_number(const engine::Ref<engine::Text3D>& label, int value) {
     if (auto* widget = label.get()) widget->text = std::to_string(value);
 }

@@ -14,10 +14,6 @@ namespace hg {
 
 namespace {
 
-void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* object = target.get()) object->set_active(shown);
-}
-
 void set_number(const engine::Ref<engine::Text>& label, int value) {
     if (auto* widget = label.get()) widget->text = std::to_string(value);
 }

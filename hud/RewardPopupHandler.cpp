@@ -11,10 +11,6 @@ namespace hg {
 
 namespace {
 
-void set_text(const engine::Ref<engine::Text3D>& label, std::string text) {
-    if (auto* widget = label.get()) widget->text = std::move(text);
-}
-
 // The group's child label of that name, when it has one.
 void set_child_text(engine::SceneObject& group, const char* name, std::string text) {
     for (auto* label : group.get_components_in_children<engine::Text3D>(true))

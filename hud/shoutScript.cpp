@@ -15,10 +15,6 @@ namespace hg {
 
 namespace {
 
-void set_shown(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* object = target.get()) object->set_active(shown);
-}
-
 template <class T>
 void set_component_enabled(engine::SceneObject& holder, bool enabled) {
     if (auto* component = holder.get_component<T>()) component->set_enabled(enabled);
@@ -36,7 +32,7 @@ void shoutScript::start() {
 
 void shoutScript::OnShoutPressed() {
     if (PreferenceManager::getPlayerCash() < BribeMoney) {
-        set_shown(BribeText, true);
+        show(BribeText, true);
         schedule("DisableText", note_seconds);
         return;
     }
@@ -58,6 +54,6 @@ void shoutScript::send_guard_to_quiet_spot(engine::SceneObject& guard) {
     if (auto* anim = guard.get_component<engine::Animator>()) anim->set_float("Translate", walk_translate);
 }
 
-void shoutScript::DisableText() { set_shown(BribeText, false); }
+void shoutScript::DisableText() { show(BribeText, false); }
 
 }  // namespace hg

@@ -18,10 +18,6 @@ constexpr int last_offered_level = 24;
 constexpr float level_screen_delay = 0.5f;
 constexpr int survival_opens_after = 5;
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (auto* target = object.get()) target->set_active(shown);
-}
-
 }  // namespace
 
 void ModeSelection::start() {

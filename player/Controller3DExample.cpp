@@ -38,10 +38,6 @@ constexpr int special_sneak_kill = 9;
 // Below this squared distance between the wanted and the actual forward the turn is done.
 constexpr float turned_enough = 0.2f;
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (auto* target = object.get()) target->set_active(shown);
-}
-
 bool riot_level(int level) {
     return Constants::SelectedGameMode == Constants::GAME_MODE::RIOT && Constants::Selected_Level == level;
 }

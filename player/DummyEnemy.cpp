@@ -18,10 +18,6 @@ constexpr int key_tutorial_level = 2;
 const glm::vec3 pickup_offset{0.0f, 0.5f, -1.0f};
 const glm::vec3 cash_offset{-1.0f, 0.5f, 0.0f};
 
-void set_shown(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* found = target.get()) found->set_active(shown);
-}
-
 void play(SoundManager::Sound sound) {
     if (auto* sounds = SoundManager::GetInstance()) sounds->Play(sound);
 }
@@ -58,7 +54,7 @@ void DummyEnemy::TakeEnemyToIdle() {
         end_kill("Death");
     } else if (AttackNo == knife_kill) {
         end_kill("Dead");
-        set_shown(knife, false);
+        show(knife, false);
     }
 }
 
@@ -90,13 +86,13 @@ void DummyEnemy::end_kill(std::string_view death_parameter) {
         start_over(*anim);
     }
     object().set_active(false);
-    set_shown(SpecialSneakCamera, false);
-    set_shown(NormalCamera, true);
+    show(SpecialSneakCamera, false);
+    show(NormalCamera, true);
     engine::SceneObject* inmate = object().parent();
     if (inmate)
         if (auto* inmate_anim = inmate->get_component<engine::Animator>())
             inmate_anim->set_integer("AttackType", 0);
-    if (!level_over()) set_shown(HudItems, true);
+    if (!level_over()) show(HudItems, true);
     Constants::sneakAttackStart = false;
     if (inmate)
         if (auto* controller = inmate->get_component<Controller3DExample>()) controller->EnableHandWeapon();

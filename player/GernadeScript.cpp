@@ -15,10 +15,6 @@ namespace hg {
 
 namespace {
 
-void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* found = target.get()) found->set_active(shown);
-}
-
 void set_stick(const engine::Ref<engine::Stick>& stick, bool on) {
     auto* found = stick.get();
     if (!found) return;

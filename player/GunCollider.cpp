@@ -8,14 +8,6 @@
 
 namespace hg {
 
-namespace {
-
-void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* found = target.get()) found->set_active(shown);
-}
-
-}  // namespace
-
 void GunCollider::awake() {
     register_step("DisableGun", [this] { object().set_active(false); });
     register_step("DestroyMe", [this] {

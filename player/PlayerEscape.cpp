@@ -69,10 +69,6 @@ const std::string gas_text =
     "hurt "
     "your enemies.";
 
-void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* found = target.get()) found->set_active(shown);
-}
-
 void hide_tagged(engine::Engine& engine, const std::string& tag) {
     if (auto* found = engine.find_with_tag(tag)) found->set_active(false);
 }

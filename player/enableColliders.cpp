@@ -11,10 +11,6 @@ constexpr int key_level = 1;
 constexpr int second_key_level = 2;
 constexpr int bat_level = 4;
 
-void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* found = target.get()) found->set_active(shown);
-}
-
 }  // namespace
 
 void enableColliders::start() {

@@ -8,14 +8,6 @@
 
 namespace hg {
 
-namespace {
-
-void set_text(const engine::Ref<engine::Text>& label, std::string text) {
-    if (auto* widget = label.get()) widget->text = std::move(text);
-}
-
-}  // namespace
-
 void LeaderboardView::Open(const std::string& leaderboard_id) {
     if (auto* shown = panel.get()) shown->set_active(true);
     for (const auto& row : rows) set_text(row, " ");

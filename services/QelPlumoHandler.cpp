@@ -12,10 +12,6 @@ namespace hg {
 
 namespace {
 
-void show(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (auto* object = target.get()) object->set_active(shown);
-}
-
 std::vector<std::string> split_at_commas(const std::string& text) {
     std::vector<std::string> parts;
     std::stringstream stream{text};

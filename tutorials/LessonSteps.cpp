@@ -22,10 +22,6 @@ bool by_player(const engine::Collider& other) {
     return other.object().compare_tag(Constants::BRASK_TAG_PLAYER);
 }
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (auto* target = object.get()) target->set_active(shown);
-}
-
 void stroke(const engine::Ref<engine::SceneObject>& pointer, HandPointer::Axis axis, float target) {
     if (auto* hand = pointer.get())
         if (auto* strokes = hand->get_component<HandPointer>()) strokes->stroke(axis, target);

@@ -18,7 +18,7 @@ bool first_play(Constants::GAME_MODE mode, int level);
 bool selected(Constants::GAME_MODE mode, int level);
 bool by_player(const engine::Collider& other);
 
-void show(const engine::Ref<engine::SceneObject>& object, bool shown);
+using engine::show;
 // Starts a hand pointer's stroke; what shows it is the lesson's.
 void stroke(const engine::Ref<engine::SceneObject>& pointer, HandPointer::Axis axis, float target);
 // Shows a hand pointer and starts its stroke.

@@ -18,6 +18,7 @@ using engine::AnimatorController;
 using engine::AnimatorState;
 using engine::AnimatorTransition;
 using engine::Condition;
+using engine::ParameterKind;
 
 constexpr auto at_marker = &AnimationEvent::at_marker;
 
@@ -148,11 +149,21 @@ void add_action_transitions(AnimatorController& controller) {
         BlownAway, when({Condition::int_equals("State", 2), Condition::int_not_equals("DeathType", 1)}));
 }
 
+// Set by the guard's code and its bullets' hits, though no transition reads them.
+void declare_unread_parameters(AnimatorController& controller) {
+    controller.declare_parameter("Move", ParameterKind::Int);
+    controller.declare_parameter("Attacking", ParameterKind::Bool);
+    controller.declare_parameter("AttackID", ParameterKind::Float);
+    controller.declare_parameter("StopFiring", ParameterKind::Bool);
+    controller.declare_parameter("hitReaction", ParameterKind::Trigger);
+}
+
 AnimatorController build_guard() {
     AnimatorController controller;
     add_states(controller);
     add_locomotion_transitions(controller);
     add_action_transitions(controller);
+    declare_unread_parameters(controller);
     controller.set_default_state(guard_anim::Idle);
     return controller;
 }

@@ -200,6 +200,9 @@ AnimatorController build_inmate() {
     add_locomotion_transitions(controller);
     add_attack_transitions(controller);
     add_reaction_transitions(controller);
+    // Set when an attack ends and when a guard's bullet hits, though no transition reads them.
+    controller.declare_parameter("AttackVal", engine::ParameterKind::Float);
+    controller.declare_parameter("hitReaction", engine::ParameterKind::Trigger);
     controller.set_default_state(inmate_anim::Idle);
     return controller;
 }
@@ -217,6 +220,7 @@ AnimatorController build_preview() {
     for (const char* from : {Idle, Walk})
         controller.add_transition(from, Attack, when({Condition::bool_true("Attacking")}));
     controller.add_transition(Attack, Idle, when({Condition::bool_false("Attacking")}));
+    controller.declare_parameter("AttackVal", engine::ParameterKind::Float);
     controller.set_default_state(Idle);
     return controller;
 }

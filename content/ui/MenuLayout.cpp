@@ -75,14 +75,19 @@ constexpr int escape_tiles_per_row = 6;
 constexpr int coins = Constants::WEAPON_PURCHASE_CURRENCY_GOLD;
 constexpr int cash = Constants::WEAPON_PURCHASE_CURRENCY_CASH;
 
+WeaponInfo pack(int id, int count, int currency, double price) {
+    const char* unit = currency == coins ? " COINS" : " CASH";
+    return {.id = id,
+            .name = std::to_string(count) + unit,
+            .count = static_cast<double>(count),
+            .cash_god = currency,
+            .buyingAmount = price};
+}
+
 // The packs of the offer screen: what each grants and its price; the shop knows them by id.
 const std::vector<WeaponInfo> offered_packs{
-    {.id = 1, .name = "100 COINS", .count = 100, .cash_god = coins, .buyingAmount = 0.99},
-    {.id = 2, .name = "550 COINS", .count = 550, .cash_god = coins, .buyingAmount = 4.99},
-    {.id = 3, .name = "1200 COINS", .count = 1200, .cash_god = coins, .buyingAmount = 9.99},
-    {.id = 4, .name = "2000 CASH", .count = 2000, .cash_god = cash, .buyingAmount = 0.99},
-    {.id = 5, .name = "11000 CASH", .count = 11000, .cash_god = cash, .buyingAmount = 4.99},
-    {.id = 6, .name = "24000 CASH", .count = 24000, .cash_god = cash, .buyingAmount = 9.99},
+    pack(1, 100, coins, 0.99), pack(2, 550, coins, 4.99),  pack(3, 1200, coins, 9.99),
+    pack(4, 2000, cash, 0.99), pack(5, 11000, cash, 4.99), pack(6, 24000, cash, 9.99),
 };
 
 // Packs of one currency stand side by side in the order listed.
@@ -307,8 +312,10 @@ private:
         auto& riot = mode_button("RiotModeButton", content, {-260.0f, 40.0f}, "RIOT", modes,
                                  &ModeSelection::OnRiotPressed);
         level_reached_label(riot, true);
-        auto& episode2_locked = mode_button("Episode2UnlockButton", content, {0.0f, 40.0f},
-                                            "EPISODE 2: 50 COINS", modes, &ModeSelection::UnlockMode2);
+        auto& episode2_locked =
+            mode_button("Episode2UnlockButton", content, {0.0f, 40.0f},
+                        "EPISODE 2: " + std::to_string(ModeSelection::episode2_price) + " COINS", modes,
+                        &ModeSelection::UnlockMode2);
         episode2_locked.get_component<engine::Image>()->color = locked_color;
         modes.episode2Locked = &episode2_locked;
         auto& episode2 = mode_button("Episode2ModeButton", content, {0.0f, 40.0f}, "EPISODE 2", modes,

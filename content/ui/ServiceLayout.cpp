@@ -147,7 +147,8 @@ public:
         video.coinCurrency = &coins;
         WatchVideo* watched = &video;
         button(
-            "CoinVideoButton", holder, {0.0f, 0.0f}, "WATCH A VIDEO: +2 COINS",
+            "CoinVideoButton", holder, {0.0f, 0.0f},
+            "WATCH A VIDEO: +" + std::to_string(WatchVideo::coins_per_video) + " COINS",
             [watched] { watched->onClick(); }, {320.0f, 46.0f}, calm_button_color);
     }
 };

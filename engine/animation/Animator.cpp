@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Wiring.h"
 #include "engine/animation/Animators.h"
 #include "engine/animation/RootMotionTarget.h"
 
@@ -61,6 +62,7 @@ void Animator::on_disable() {
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     if (controller_) {
+        for (const Parameter& set_before : parameters_) known(set_before.name);
         for (const auto& declared : controller_->parameters()) {
             Parameter* parameter = find(declared.name);
             if (!parameter) {
@@ -91,7 +93,18 @@ void Animator::report_kind(std::string_view name, ParameterKind kind, ParameterK
                    kind_name(kind), kind_name(used_as));
 }
 
+// Once per name, like a wrong kind.
+bool Animator::known(std::string_view name) const {
+    if (!controller_ || controller_->declares(name)) return true;
+    if (reported_.emplace(name).second)
+        report_wiring_error(
+            fmt::format("animator parameter \"{}\" of {} is not one of its controller's; ignored", name,
+                        object().name()));
+    return false;
+}
+
 Animator::Parameter* Animator::writable(std::string_view name, ParameterKind kind) {
+    if (!known(name)) return nullptr;
     Parameter* parameter = find(name);
     if (!parameter) return &parameters_.emplace_back(Parameter{std::string{name}, kind});
     if (parameter->kind == kind) return parameter;
@@ -100,6 +113,7 @@ Animator::Parameter* Animator::writable(std::string_view name, ParameterKind kin
 }
 
 const Animator::Parameter* Animator::readable(std::string_view name, ParameterKind kind) const {
+    if (!known(name)) return nullptr;
     const Parameter* parameter = find(name);
     if (!parameter) return nullptr;
     bool flag_of_trigger = kind == ParameterKind::Bool && parameter->kind == ParameterKind::Trigger;

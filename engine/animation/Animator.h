@@ -31,8 +31,9 @@ public:
     void set_controller(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
 
-    // A parameter the controller does not use is created by its first setter. Using one as
-    // another kind than it has is logged and changes nothing.
+    // Before a controller is set, a parameter is created by its first setter. Once one is set,
+    // a name it does not declare is a wiring error and changes nothing; so is using a parameter
+    // as another kind than it has.
     void set_float(std::string_view name, float value);
     float get_float(std::string_view name) const;
     void set_integer(std::string_view name, int value);
@@ -121,6 +122,7 @@ private:
     Parameter* writable(std::string_view name, ParameterKind kind);
     const Parameter* readable(std::string_view name, ParameterKind kind) const;
     void report_kind(std::string_view name, ParameterKind kind, ParameterKind used_as) const;
+    bool known(std::string_view name) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Parameter> parameters_;

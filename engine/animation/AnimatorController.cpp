@@ -219,6 +219,18 @@ bool AnimatorController::declare_parameters(const std::vector<Condition>& condit
     return true;
 }
 
+void AnimatorController::declare_parameter(std::string name, ParameterKind kind) {
+    Condition use;
+    use.parameter = std::move(name);
+    use.kind = kind;
+    declare_parameters({use});
+}
+
+bool AnimatorController::declares(std::string_view name) const {
+    return std::any_of(parameters_.begin(), parameters_.end(),
+                       [&](const DeclaredParameter& p) { return p.name == name; });
+}
+
 void AnimatorController::set_default_state(std::string_view name) {
     int index = find_state(name);
     if (index == no_state) {

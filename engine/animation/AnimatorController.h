@@ -131,7 +131,11 @@ public:
     const ResolvedState& state(int index) const { return states_[static_cast<std::size_t>(index)]; }
     std::size_t state_count() const { return states_.size(); }
     const std::vector<ResolvedTransition>& any_state_transitions() const { return any_state_transitions_; }
+    // The parameters its conditions test, and those declared for code that sets them though no
+    // transition reads them; an animator refuses any other name.
     const std::vector<DeclaredParameter>& parameters() const { return parameters_; }
+    void declare_parameter(std::string name, ParameterKind kind);
+    bool declares(std::string_view name) const;
 
 private:
     bool declare_parameters(const std::vector<Condition>& conditions);

@@ -335,17 +335,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                (second.m_collisionFilterGroup & first.m_collisionFilterMask);
     }
 
-    static bool descends_from(const SceneObject& object, const SceneObject& ancestor) {
-        for (const SceneObject* node = &object; node; node = node->parent())
-            if (node == &ancestor) return true;
-        return false;
-    }
-
     // A moving thing never touches its own parts: a body and the colliders of its children, a
     // character and the weapon it holds. A crate placed under a static floor still lands on it.
     static bool part_of(const Proxy& part, const Proxy& whole) {
         return (whole.moving() || part.entry == whole.entry) &&
-               descends_from(*part.entry->object, *whole.entry->object);
+               part.entry->object->is_within(*whole.entry->object);
     }
 
     bool is_ignored(const Collider& a, const Collider& b) const { return ignored.contains(key_of(a, b)); }

@@ -12,12 +12,6 @@ namespace hg::engine {
 
 namespace {
 
-bool belongs_to(const SceneObject& part, const SceneObject& whole) {
-    for (const SceneObject* node = &part; node; node = node->parent())
-        if (node == &whole) return true;
-    return false;
-}
-
 const SceneObject& eye_of(const VisionCone& cone) { return cone.eye ? *cone.eye : cone.object(); }
 
 // The cone's forward on the ground; none when it looks straight up or down.
@@ -33,7 +27,7 @@ std::optional<RaycastHit> first_blocking(PhysicsWorld& physics, const glm::vec3&
                                          bool past_people) {
     if (glm::length(direction) <= 0.0f) return std::nullopt;
     for (const RaycastHit& found : physics.raycast_all(from, glm::normalize(direction), length, false)) {
-        if (belongs_to(found.object(), seer)) continue;
+        if (found.object().is_within(seer)) continue;
         if (past_people && found.object().get_component<Animator>()) continue;
         return found;
     }

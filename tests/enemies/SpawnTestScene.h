@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/anim/GuardAnimator.h"
 #include "core/Constants.h"
 #include "enemies/AIController.h"
 #include "enemies/EnemyPetrol.h"
@@ -28,7 +29,8 @@
 
 namespace hg::testing {
 
-// A guard as the spawner and the kill-bonus manager see one: tagged "EnemyTank", with its AI,
+// A guard as the spawner and the kill-bonus manager see one, its animator taking the shipped
+// guard's parameters: tagged "EnemyTank", with its AI,
 // health, a baton, a patrol, an animator, a body and an agent, and a blood pool.
 inline std::shared_ptr<const engine::AnimatorController> test_guard_animator() {
     static const auto made = [] {
@@ -37,6 +39,8 @@ inline std::shared_ptr<const engine::AnimatorController> test_guard_animator() {
         controller->add_state({.name = "Death", .length = 1.0f});
         controller->add_any_state_transition("Death",
                                              {.conditions = {engine::Condition::int_equals("State", 2)}});
+        for (const auto& [name, kind] : content::guard_animator()->parameters())
+            controller->declare_parameter(name, kind);
         return controller;
     }();
     return made;

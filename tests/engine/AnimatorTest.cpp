@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RootMotionTarget.h"
+#include "support/WiringErrors.h"
 
 namespace hg::engine {
 namespace {
@@ -390,6 +391,7 @@ TEST_F(AnimatorTest, FaultyDataIsLoggedAndChangesNothing) {
     EXPECT_EQ(controller.state_count(), 2u);
     EXPECT_GT(controller.state(1).state.length, 0.0f);
     EXPECT_TRUE(controller.state(1).transitions.empty());
+    controller.declare_parameter("Translate", ParameterKind::Int);
     use(std::move(controller));
     animator.set_float("Mode", 3.0f);
     animator.set_integer("Translate", 2);
@@ -400,6 +402,36 @@ TEST_F(AnimatorTest, FaultyDataIsLoggedAndChangesNothing) {
     EXPECT_EQ(animator.get_integer("Translate"), 2);
     EXPECT_TRUE(animator.is_in_state("A"));
     EXPECT_EQ(log::recent().size(), 8u);
+}
+
+// A name the controller does not know is a misspelling, not a new parameter: reported once,
+// naming the parameter and the object, and it sets and reads nothing.
+TEST_F(AnimatorTest, ANameItsControllerLacksIsAWiringError) {
+    AnimatorController controller;
+    controller.add_state(looping("A"));
+    controller.add_state(looping("B"));
+    controller.add_transition("A", "B", {.conditions = {Condition::bool_true("Running")}});
+    controller.declare_parameter("Speed", ParameterKind::Float);
+    auto shared = std::make_shared<const AnimatorController>(std::move(controller));
+    auto& early = engine.create_object("early").add_component<Animator>();
+    testing::CollectedWiringErrors errors;
+    early.set_float("Sped", 1.0f);
+    early.set_controller(shared);
+    animator.set_controller(shared);
+    for (int frame = 0; frame < 3; ++frame) animator.set_bool("Runing", true);
+    animator.set_trigger("Jump");
+    EXPECT_EQ(animator.get_float("Sped"), 0.0f);
+    animator.set_float("Speed", 2.0f);
+    engine.run_frames(1);
+    EXPECT_TRUE(animator.is_in_state("A"));
+    EXPECT_EQ(animator.get_float("Speed"), 2.0f);
+    EXPECT_EQ(errors.messages,
+              (std::vector<std::string>{
+                  "animator parameter \"Sped\" of early is not one of its controller's; ignored",
+                  "animator parameter \"Runing\" of body is not one of its controller's; ignored",
+                  "animator parameter \"Jump\" of body is not one of its controller's; ignored",
+                  "animator parameter \"Sped\" of body is not one of its controller's; ignored",
+              }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -72,6 +73,46 @@ TEST_F(TweenTest, EaseCurvesRunFromZeroToOne) {
         EXPECT_NEAR(eased(curve, 1.0f), 1.0f, 1e-5) << id;
         EXPECT_NEAR(eased(curve, 0.5f), middle, 1e-5) << id;
     }
+}
+
+// The curves as the scene data was tuned with them, whichever library draws them.
+TEST_F(TweenTest, EaseCurvesKeepTheirShapeInBetween) {
+    struct Case {
+        Ease curve;
+        std::array<float, 5> values;
+    };
+    constexpr std::array<float, 5> progress{0.1f, 0.3f, 0.45f, 0.7f, 0.85f};
+    const Case cases[] = {
+        {Ease::Linear, {0.1f, 0.3f, 0.45f, 0.7f, 0.85f}},
+        {Ease::InQuad, {0.01f, 0.09f, 0.2025f, 0.49f, 0.7225f}},
+        {Ease::OutQuad, {0.1900001f, 0.51f, 0.6975f, 0.91f, 0.9775f}},
+        {Ease::InOutQuad, {0.02f, 0.18f, 0.405f, 0.82f, 0.955f}},
+        {Ease::InCubic, {0.001f, 0.027f, 0.09112499f, 0.343f, 0.6141251f}},
+        {Ease::OutCubic, {0.2710001f, 0.657f, 0.833625f, 0.973f, 0.996625f}},
+        {Ease::InOutCubic, {0.004f, 0.108f, 0.3645f, 0.892f, 0.9865f}},
+        {Ease::InQuart, {0.0001f, 0.008100001f, 0.04100624f, 0.2401f, 0.5220063f}},
+        {Ease::OutQuart, {0.3439001f, 0.7599f, 0.9084938f, 0.9919f, 0.9994938f}},
+        {Ease::InOutQuart, {0.0008f, 0.06480001f, 0.32805f, 0.9352f, 0.99595f}},
+        {Ease::InSine, {0.01231164f, 0.1089935f, 0.239594f, 0.5460095f, 0.7665547f}},
+        {Ease::OutSine, {0.1564345f, 0.4539905f, 0.649448f, 0.8910065f, 0.9723699f}},
+        {Ease::InOutSine, {0.02447173f, 0.2061074f, 0.4217828f, 0.7938926f, 0.9455033f}},
+        {Ease::InExpo, {0.001953125f, 0.0078125f, 0.02209709f, 0.125f, 0.3535534f}},
+        {Ease::OutExpo, {0.5f, 0.875f, 0.9558058f, 0.9921875f, 0.9972379f}},
+        {Ease::InOutExpo, {0.001953125f, 0.03125f, 0.25f, 0.96875f, 0.9960938f}},
+        {Ease::InBack, {-0.01431422f, -0.08019955f, -0.09838849f, 0.09286779f, 0.4297162f}},
+        {Ease::OutBack, {0.4088281f, 0.9071322f, 1.065253f, 1.0802f, 1.029168f}},
+        {Ease::InOutBack, {-0.03751855f, -0.07883348f, 0.2594061f, 1.078833f, 1.06824f}},
+        {Ease::InBounce, {0.01187503f, 0.06937504f, 0.2498438f, 0.3193749f, 0.8298438f}},
+        {Ease::OutBounce, {0.075625f, 0.6806251f, 0.8189063f, 0.930625f, 0.9451563f}},
+        {Ease::InOutBounce, {0.03f, 0.04499996f, 0.4621875f, 0.955f, 0.9653125f}},
+        {Ease::InElastic, {0.001953125f, -0.00390625f, 0.01104856f, 0.125f, -0.3535534f}},
+        {Ease::OutElastic, {1.25f, 0.875f, 1.044194f, 1.003906f, 0.998619f}},
+        {Ease::InOutElastic, {-0.0009765625f, -0.015625f, -0.1250001f, 1.015625f, 1.001953f}},
+    };
+    for (const auto& [curve, values] : cases)
+        for (std::size_t i = 0; i < progress.size(); ++i)
+            EXPECT_NEAR(eased(curve, progress[i]), values[i], 1e-5)
+                << "curve " << static_cast<int>(curve) << " at " << progress[i];
 }
 
 TEST_F(TweenTest, CurvesByTheirDataNames) {
