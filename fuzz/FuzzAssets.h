@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
