@@ -59,9 +59,9 @@ const glm::vec4 message_colour{1.0f, 0.92f, 0.55f, 1.0f};
 const glm::vec2 item_size{96.0f, 96.0f};
 const glm::vec2 digit_size{100.0f, 76.0f};
 const glm::vec2 ok_size{150.0f, 64.0f};
-// The held items line up above the movement stick, under the health bar.
-constexpr float items_row = 175.0f;
-constexpr float icons_row = 65.0f;
+// The held items line up above the movement stick, below the status corner's counts.
+constexpr float items_row = 60.0f;
+constexpr float icons_row = -30.0f;
 constexpr float first_column = -570.0f;
 constexpr float column_step = 112.0f;
 constexpr float messages_at = 150.0f;
