@@ -28,10 +28,14 @@ void ObjectiveLine::update() {
         under->set_active(!shown->text.empty());
 }
 
-KillBonusManager* ObjectiveLine::guards() const { return engine().find_object_of_type<KillBonusManager>(); }
+KillBonusManager* ObjectiveLine::guards() {
+    if (!guards_) guards_.reset(engine().find_object_of_type<KillBonusManager>());
+    return guards_.get();
+}
 
-bool ObjectiveLine::escape_level() const {
-    const auto* spawner = engine().find_object_of_type<EnemySpawnManager>();
+bool ObjectiveLine::escape_level() {
+    if (!spawner_) spawner_.reset(engine().find_object_of_type<EnemySpawnManager>());
+    const EnemySpawnManager* spawner = spawner_.get();
     return spawner && spawner->def && spawner->def->isEscapeLevel;
 }
 

@@ -14,6 +14,7 @@ namespace hg {
 
 class LevelObjective;
 class KillBonusManager;
+class EnemySpawnManager;
 
 // The HUD's line under the timer: the goal the level set, else what a player can count on.
 class ObjectiveLine : public engine::Component {
@@ -30,8 +31,12 @@ public:
                              int guards_left, int kills);
 
 private:
-    KillBonusManager* guards() const;
-    bool escape_level() const;
+    KillBonusManager* guards();
+    bool escape_level();
+
+    // Found once, not every frame; looked for again only while the scene lacks them.
+    engine::Ref<KillBonusManager> guards_;
+    engine::Ref<EnemySpawnManager> spawner_;
 };
 
 }  // namespace hg
