@@ -8,6 +8,7 @@
 #include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ObjectIndex.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/SettingsStore.h"
@@ -45,6 +46,7 @@ struct Engine::Systems {
     Ui ui;
     Gui gui;
     PhysicsWorld physics;
+    ObjectIndex index;
 };
 
 namespace {
@@ -196,6 +198,7 @@ void Engine::run_frames(int frames, double dt) { run_for(frames * dt, dt); }
 SceneObject& Engine::create_object(std::string name, SceneObject* parent) {
     auto object = std::make_shared<SceneObject>(*this, std::move(name));
     objects_.push_back(object);
+    systems_->index.object_added(*object);
     if (parent) {
         object->set_parent(parent, false);
     } else {
@@ -231,6 +234,7 @@ void Engine::build(const std::function<void()>& builder) {
 
 void Engine::register_component(Component& component, FrameHooks hooks) {
     components_.push_back(&component);
+    systems_->index.component_added(component);
     if (hooks & frame_hook::update) updaters_.push_back(&component);
     if (hooks & frame_hook::fixed_update) fixed_updaters_.push_back(&component);
     if (hooks & frame_hook::late_update) late_updaters_.push_back(&component);
@@ -528,6 +532,7 @@ void Engine::remove_destroyed() {
     // One pass over each list, however many left: a scene that unloads leaves all at once.
     for (auto* list : {&components_, &updaters_, &fixed_updaters_, &late_updaters_, &gui_drawers_})
         std::erase_if(*list, [](const Component* component) { return component->destroyed_; });
+    systems_->index.forget_destroyed();
     std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
     has_destroyed_ = false;
 }
@@ -609,6 +614,18 @@ bool Engine::is_live(const SceneObject& object, bool include_inactive) {
     return !object.destroyed_ && (include_inactive || object.active_in_hierarchy());
 }
 
+const std::vector<Component*>& Engine::components_of_type(std::type_index type, TypeTest is_of_type) const {
+    return systems_->index.of_type(type, is_of_type, objects_);
+}
+
+void Engine::object_renamed(std::string_view from, std::string_view to) {
+    systems_->index.name_changed(from, to);
+}
+
+void Engine::object_retagged(std::string_view from, std::string_view to) {
+    systems_->index.tag_changed(from, to);
+}
+
 std::vector<SceneObject*> Engine::root_objects() const {
     std::vector<SceneObject*> roots;
     for (const auto& scene : loaded_) roots.insert(roots.end(), scene->roots.begin(), scene->roots.end());
@@ -617,21 +634,21 @@ std::vector<SceneObject*> Engine::root_objects() const {
 }
 
 SceneObject* Engine::find(std::string_view name) const {
-    for (const auto& object : objects_)
-        if (object->name() == name && is_live(*object, false)) return object.get();
+    for (SceneObject* object : systems_->index.named(name, objects_))
+        if (is_live(*object, false)) return object;
     return nullptr;
 }
 
 SceneObject* Engine::find_with_tag(std::string_view tag) const {
-    for (const auto& object : objects_)
-        if (object->compare_tag(tag) && is_live(*object, false)) return object.get();
+    for (SceneObject* object : systems_->index.with_tag(tag, objects_))
+        if (is_live(*object, false)) return object;
     return nullptr;
 }
 
 std::vector<SceneObject*> Engine::find_all_with_tag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (const auto& object : objects_)
-        if (object->compare_tag(tag) && is_live(*object, false)) found.push_back(object.get());
+    for (SceneObject* object : systems_->index.with_tag(tag, objects_))
+        if (is_live(*object, false)) found.push_back(object);
     return found;
 }
 

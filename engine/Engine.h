@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -163,6 +164,8 @@ public:
     void cancel_scheduled(const Component& owner, std::string_view step = {});
     bool is_scheduled(const Component& owner, std::string_view step) const;
     void component_activation(Component& component, bool active);
+    void object_renamed(std::string_view from, std::string_view to);
+    void object_retagged(std::string_view from, std::string_view to);
     void mark_to_survive(SceneObject& root);
 
 private:
@@ -210,6 +213,12 @@ private:
     void deactivate_for_destroy(SceneObject& object);
     void resume(RoutineState& state);
     static bool is_live(const SceneObject& object, bool include_inactive);
+    using TypeTest = bool (*)(const Component&);
+    template <class T>
+    static bool is_a(const Component& component) {
+        return dynamic_cast<const T*>(&component) != nullptr;
+    }
+    const std::vector<Component*>& components_of_type(std::type_index type, TypeTest is_of_type) const;
 
     std::unique_ptr<Clock> clock_;
     ManualClock* manual_clock_ = nullptr;
@@ -265,18 +274,16 @@ private:
 
 template <class T>
 T* Engine::find_object_of_type(bool include_inactive) const {
-    for (const auto& object : objects_)
-        if (is_live(*object, include_inactive))
-            if (T* found = object->get_component<T>()) return found;
+    for (Component* component : components_of_type(typeid(T), is_a<T>))
+        if (is_live(component->object(), include_inactive)) return dynamic_cast<T*>(component);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
     std::vector<T*> found;
-    for (const auto& object : objects_)
-        if (is_live(*object, include_inactive))
-            for (T* component : object->get_components<T>()) found.push_back(component);
+    for (Component* component : components_of_type(typeid(T), is_a<T>))
+        if (is_live(component->object(), include_inactive)) found.push_back(dynamic_cast<T*>(component));
     return found;
 }
 

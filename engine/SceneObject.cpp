@@ -9,6 +9,18 @@ namespace hg::engine {
 
 SceneObject::SceneObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
+void SceneObject::set_name(std::string name) {
+    if (name == name_) return;
+    engine_.object_renamed(name_, name);
+    name_ = std::move(name);
+}
+
+void SceneObject::set_tag(std::string tag) {
+    if (tag == tag_) return;
+    engine_.object_retagged(tag_, tag);
+    tag_ = std::move(tag);
+}
+
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::active_in_hierarchy() const {

@@ -375,6 +375,8 @@ engine::Routine PlayerEscape::alarm() {
 
 // The probe starts at the inmate's waist and sees past his own body and weapons.
 void PlayerEscape::probe_for_sliding_door() {
+    // The ray is the dearer test, and riot prisons have no sliding doors.
+    if (!engine().find_with_tag(sliding_door_tag)) return;
     const glm::vec3 from = transform().position() + glm::vec3{0.0f, sliding_probe_height, 0.0f};
     for (const engine::RaycastHit& hit :
          engine().physics().raycast_all(from, transform().forward(), sliding_probe_reach, false)) {

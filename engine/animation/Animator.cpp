@@ -62,7 +62,9 @@ void Animator::on_disable() {
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     if (controller_) {
-        for (const Parameter& set_before : parameters_) known(set_before.name);
+        // Those set before that the controller lacks are reported and dropped, so that a name
+        // found among the parameters is always a declared one.
+        std::erase_if(parameters_, [this](const Parameter& set_before) { return !known(set_before.name); });
         for (const auto& declared : controller_->parameters()) {
             Parameter* parameter = find(declared.name);
             if (!parameter) {
@@ -103,19 +105,24 @@ bool Animator::known(std::string_view name) const {
     return false;
 }
 
+// The name is looked up first: the controller's declarations are searched only for a miss.
 Animator::Parameter* Animator::writable(std::string_view name, ParameterKind kind) {
-    if (!known(name)) return nullptr;
     Parameter* parameter = find(name);
-    if (!parameter) return &parameters_.emplace_back(Parameter{std::string{name}, kind});
+    if (!parameter) {
+        if (!known(name)) return nullptr;
+        return &parameters_.emplace_back(Parameter{std::string{name}, kind});
+    }
     if (parameter->kind == kind) return parameter;
     report_kind(name, parameter->kind, kind);
     return nullptr;
 }
 
 const Animator::Parameter* Animator::readable(std::string_view name, ParameterKind kind) const {
-    if (!known(name)) return nullptr;
     const Parameter* parameter = find(name);
-    if (!parameter) return nullptr;
+    if (!parameter) {
+        known(name);
+        return nullptr;
+    }
     bool flag_of_trigger = kind == ParameterKind::Bool && parameter->kind == ParameterKind::Trigger;
     if (parameter->kind == kind || flag_of_trigger) return parameter;
     report_kind(name, parameter->kind, kind);
