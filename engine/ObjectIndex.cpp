@@ -61,7 +61,8 @@ void ObjectIndex::changed(ByKey& index, std::string_view from, std::string_view 
 
 void ObjectIndex::forget_destroyed() {
     for (auto& [type, entry] : types_)
-        std::erase_if(entry.components, [](const Component* component) { return component->object().destroyed(); });
+        std::erase_if(entry.components,
+                      [](const Component* component) { return component->object().destroyed(); });
     for (ByKey* index : {&names_, &tags_})
         for (auto& [key, entry] : *index)
             std::erase_if(entry.objects, [](const SceneObject* object) { return object->destroyed(); });

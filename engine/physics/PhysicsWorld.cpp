@@ -30,6 +30,10 @@ constexpr float default_friction = 0.6f;
 constexpr float box_margin = 0.04f;
 constexpr float smallest_extent = 0.001f;
 constexpr float smallest_mass = 1e-4f;
+// A dynamic body slower than these for two seconds sleeps until something wakes it: a resting
+// cell door costs nothing then. Far below Bullet's own, so that nothing merely slow is stopped.
+constexpr float resting_speed = 0.05f;
+constexpr float resting_spin = 0.05f;
 constexpr float moving_bounds_slack = 0.3f;
 
 btVector3 to_bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
@@ -382,12 +386,30 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 apart_world.removeCollisionObject(proxy->object.get());
                 std::erase(apart_triggers, proxy.get());
             } else if (proxy->body) {
+                wake_bodies_touching(*proxy);
                 world.removeRigidBody(proxy->body);
             } else {
+                wake_bodies_touching(*proxy);
                 world.removeCollisionObject(proxy->object.get());
             }
         }
         entry.proxies.clear();
+    }
+
+    // Bullet wakes a sleeping body that a body or a moving collider touches; a solid it rests on
+    // that goes or is moved by code wakes it here.
+    void wake_bodies_touching(const Proxy& support) {
+        if (support.trigger) return;
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* a = manifold.getBody0();
+            const btCollisionObject* b = manifold.getBody1();
+            const btCollisionObject* other = a == support.object.get()   ? b
+                                             : b == support.object.get() ? a
+                                                                         : nullptr;
+            if (other && other->getActivationState() == ISLAND_SLEEPING)
+                const_cast<btCollisionObject*>(other)->activate();
+        }
     }
 
     static glm::vec3 automatic_center_of_mass(const std::vector<Collider*>& solids, const glm::vec3& scale) {
@@ -483,7 +505,10 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (!dynamic)
             body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         if (dynamic && !proxy.colliders.empty()) sweep_fast_motion(*body);
-        body->setActivationState(DISABLE_DEACTIVATION);
+        if (dynamic)
+            body->setSleepingThresholds(resting_speed, resting_spin);
+        else
+            body->setActivationState(DISABLE_DEACTIVATION);
         prepare(proxy, std::move(body));
         world.addRigidBody(proxy.body, filter_group(proxy), filter_mask(proxy));
         add_stand_in(proxy, pose);
@@ -646,8 +671,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 transform.rotation() == entry.written_rotation)
                 return;
             proxy.body->setInterpolationWorldTransform(target);
+            proxy.body->activate();
         } else if (proxy.object->getWorldTransform() == target) {
             return;
+        } else if (proxy.kind == ProxyKind::Static) {
+            wake_bodies_touching(proxy);
         }
         proxy.object->setWorldTransform(target);
         (proxy.apart ? apart_world : world).updateSingleAabb(proxy.object.get());
@@ -693,11 +721,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     void apply_body_settings(Entry& entry, Proxy& proxy) {
         Rigidbody& settings = *entry.body;
         btRigidBody& body = *proxy.body;
+        const BodyFreedom before = freedom_of(body);
         float mass = std::max(smallest_mass, settings.mass);
         if (mass != proxy.mass_built) {
             proxy.mass_built = mass;
             body.setMassProps(mass, inertia_of(proxy, mass));
             body.updateInertiaTensor();
+            body.activate();
         }
         if (settings.use_gravity) {
             body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
@@ -712,12 +742,30 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         };
         body.setLinearFactor(factor(settings.freeze_position));
         body.setAngularFactor(factor(settings.freeze_rotation));
+        if (freedom_of(body) != before || is_pushed(settings)) body.activate();
         body.applyCentralImpulse(to_bt(settings.impulse_));
         body.setLinearVelocity(body.getLinearVelocity() +
                                to_bt(settings.velocity_change_) * body.getLinearFactor());
         body.applyTorqueImpulse(to_bt(settings.angular_impulse_));
         body.setAngularVelocity(body.getAngularVelocity() +
                                 to_bt(settings.angular_velocity_change_) * body.getAngularFactor());
+    }
+
+    // What a sleeping body must wake for when it changes: gravity and the free axes.
+    struct BodyFreedom {
+        int flags;
+        btVector3 linear;
+        btVector3 angular;
+        bool operator==(const BodyFreedom&) const = default;
+    };
+    static BodyFreedom freedom_of(const btRigidBody& body) {
+        return {body.getFlags(), body.getLinearFactor(), body.getAngularFactor()};
+    }
+
+    static bool is_pushed(const Rigidbody& settings) {
+        const glm::vec3 none{0.0f};
+        return settings.impulse_ != none || settings.velocity_change_ != none ||
+               settings.angular_impulse_ != none || settings.angular_velocity_change_ != none;
     }
 
     static void clear_pushes(Rigidbody& settings) {
@@ -1204,11 +1252,15 @@ glm::vec3 PhysicsWorld::body_angular_velocity(const Rigidbody& body) const {
 }
 
 void PhysicsWorld::set_body_velocity(Rigidbody& body, const glm::vec3& velocity) {
-    impl_->entry_of(body.object())->body_proxy()->body->setLinearVelocity(to_bt(velocity));
+    btRigidBody& simulated = *impl_->entry_of(body.object())->body_proxy()->body;
+    simulated.setLinearVelocity(to_bt(velocity));
+    simulated.activate();
 }
 
 void PhysicsWorld::set_body_angular_velocity(Rigidbody& body, const glm::vec3& velocity) {
-    impl_->entry_of(body.object())->body_proxy()->body->setAngularVelocity(to_bt(velocity));
+    btRigidBody& simulated = *impl_->entry_of(body.object())->body_proxy()->body;
+    simulated.setAngularVelocity(to_bt(velocity));
+    simulated.activate();
 }
 
 glm::vec3 PhysicsWorld::body_center_of_mass(const Rigidbody& body) const {

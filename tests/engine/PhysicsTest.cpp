@@ -566,5 +566,64 @@ TEST(PhysicsDeterminism, TwoIdenticalRunsEndInIdenticalPoses) {
     }
 }
 
+// A body at rest sleeps; each of these must wake it, or it would hang in the air or stand firm.
+TEST(PhysicsSleep, ARestingBodyWakesForWhatMovesIt) {
+    struct Case {
+        const char* what;
+        void (*wake)(Engine&, Rigidbody&, SceneObject& floor);
+        bool (*woke)(const Rigidbody&);
+    };
+    auto fell = [](const Rigidbody& body) { return body.transform().position().y < -1.0f; };
+    auto slid = [](const Rigidbody& body) {
+        return glm::length(body.transform().position() * glm::vec3{1, 0, 1}) > 0.3f;
+    };
+    const Case cases[] = {
+        {"its floor goes", [](Engine& e, Rigidbody&, SceneObject& floor) { e.destroy(floor); }, fell},
+        {"its floor is moved away",
+         [](Engine&, Rigidbody&, SceneObject& floor) { floor.transform().local_position.x = 20.0f; }, fell},
+        {"it is lifted by code",
+         [](Engine&, Rigidbody& body, SceneObject&) { body.transform().local_position.y = 3.0f; },
+         [](const Rigidbody& body) { return body.transform().position().y < 2.9f; }},
+        {"its velocity is set",
+         [](Engine&, Rigidbody& body, SceneObject&) {
+             body.set_velocity({2, 0, 0});
+         },
+         slid},
+        {"it is pushed",
+         [](Engine&, Rigidbody& body, SceneObject&) {
+             body.add_force({0, 0, 3}, ForceMode::VelocityChange);
+         },
+         slid},
+        {"a kinematic body shoves it",
+         [](Engine& e, Rigidbody&, SceneObject&) {
+             auto& pusher = e.create_object("pusher");
+             pusher.transform().local_position = {-2.0f, 0.5f, 0.0f};
+             pusher.add_component<BoxCollider>();
+             pusher.add_component<Rigidbody>().is_kinematic = true;
+             for (int frame = 0; frame < 30; ++frame) {
+                 pusher.transform().local_position.x += 0.05f;
+                 e.run_frames(1);
+             }
+         },
+         slid},
+    };
+    for (const Case& c : cases) {
+        Engine world;
+        auto& floor = world.create_object("floor");
+        floor.transform().local_position = {0, -0.5f, 0};
+        floor.add_component<BoxCollider>().size = {4, 1, 4};
+        auto& crate = world.create_object("crate");
+        crate.transform().local_position = {0, 0.5f, 0};
+        crate.add_component<BoxCollider>();
+        Rigidbody& body = crate.add_component<Rigidbody>();
+        world.run_for(4.0);
+        ASSERT_NEAR(body.transform().position().y, 0.5f, 0.02f) << c.what;
+
+        c.wake(world, body, floor);
+        world.run_for(1.0);
+        EXPECT_TRUE(c.woke(body)) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace hg::engine
