@@ -143,7 +143,8 @@ BENCHMARK(BM_RiotLevelFrame)->Arg(1)->Arg(10)->Iterations(600)->Unit(benchmark::
 void BM_EscapeLevelFrame(benchmark::State& state) { level_frames(state, Constants::GAME_MODE::ESCAPE); }
 BENCHMARK(BM_EscapeLevelFrame)->Arg(22)->Arg(24)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
-// The autopilot plays the last riot level of the first episode to its end, headless.
+// The autopilot plays the last riot level of the first episode to its end, headless. One play
+// takes a fraction of a second, so a few are run and their median read on a noisy machine.
 void autopilot_riot_level_10(benchmark::State& state) {
     for (auto _ : state) {
         bench::LevelPlay play{Constants::GAME_MODE::RIOT, 10, true};
@@ -155,7 +156,7 @@ void autopilot_riot_level_10(benchmark::State& state) {
         state.SetLabel(*outcome);
     }
 }
-BENCHMARK(autopilot_riot_level_10)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(autopilot_riot_level_10)->Iterations(1)->Repetitions(5)->Unit(benchmark::kSecond);
 
 // From starting the program on a first run to its line for the menu scene.
 void startup_to_menu(benchmark::State& state) {
