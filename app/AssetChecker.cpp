@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "content/scenes/GameTags.h"
 #include "content/scenes/Prison.h"
 #include "core/LevelData.h"
 #include "core/LevelSpawnDef.h"
@@ -210,7 +211,17 @@ void check_keypad(const Level& level) {
                     fmt::format("no wall of {} shows its keypad code {}", level.label, def.password));
 }
 
+// The guards hunt what carries this tag; a misspelt one leaves them hunting nobody.
+void check_target_tag(const Level& level) {
+    const std::string& tag = level.def.Target_Tag;
+    const std::vector<std::string> known = content::game_tags();
+    if (!tag.empty() && std::find(known.begin(), known.end(), tag) == known.end())
+        level.error("Target_Tag",
+                    fmt::format("\"{}\" of {} is not one of the game's tags", tag, level.label));
+}
+
 void check_level_set(const Level& level) {
+    check_target_tag(level);
     check_markers(level);
     if (!level.def.isEscapeLevel) return;
     check_partners(level);

@@ -165,7 +165,7 @@ public:
     bool is_scheduled(const Component& owner, std::string_view step) const;
     void component_activation(Component& component, bool active);
     void object_renamed(std::string_view from, std::string_view to);
-    void object_retagged(std::string_view from, std::string_view to);
+    void object_retagged(const SceneObject& object, std::string_view from, std::string_view to);
     void mark_to_survive(SceneObject& root);
 
 private:
@@ -213,6 +213,7 @@ private:
     void deactivate_for_destroy(SceneObject& object);
     void resume(RoutineState& state);
     static bool is_live(const SceneObject& object, bool include_inactive);
+    void check_tag(std::string_view tag, std::string_view used) const;
     using TypeTest = bool (*)(const Component&);
     template <class T>
     static bool is_a(const Component& component) {

@@ -68,4 +68,14 @@ void ObjectIndex::forget_destroyed() {
             std::erase_if(entry.objects, [](const SceneObject* object) { return object->destroyed(); });
 }
 
+void ObjectIndex::declare_tags(const std::vector<std::string>& tags) {
+    declared_tags_ = {tags.begin(), tags.end()};
+    if (!declared_tags_.empty()) declared_tags_.emplace("Untagged");
+}
+
+bool ObjectIndex::first_use_of_unknown_tag(std::string_view tag) {
+    if (declared_tags_.empty() || declared_tags_.contains(tag)) return false;
+    return reported_tags_.emplace(tag).second;
+}
+
 }  // namespace hg::engine

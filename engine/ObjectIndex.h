@@ -5,6 +5,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace hg::engine {
@@ -32,6 +33,10 @@ public:
     // Before the destroyed objects are freed.
     void forget_destroyed();
 
+    // Once tags are declared, the first use of each other tag is reported by the engine.
+    void declare_tags(const std::vector<std::string>& tags);
+    bool first_use_of_unknown_tag(std::string_view tag);
+
 private:
     struct TypeEntry {
         TypeTest is_of_type;
@@ -56,6 +61,8 @@ private:
     std::unordered_map<std::type_index, TypeEntry> types_;
     ByKey names_;
     ByKey tags_;
+    std::unordered_set<std::string, StringHash, std::equal_to<>> declared_tags_;
+    std::unordered_set<std::string, StringHash, std::equal_to<>> reported_tags_;
 };
 
 }  // namespace hg::engine

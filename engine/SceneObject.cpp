@@ -17,7 +17,7 @@ void SceneObject::set_name(std::string name) {
 
 void SceneObject::set_tag(std::string tag) {
     if (tag == tag_) return;
-    engine_.object_retagged(tag_, tag);
+    engine_.object_retagged(*this, tag_, tag);
     tag_ = std::move(tag);
 }
 

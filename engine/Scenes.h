@@ -30,10 +30,15 @@ public:
     // The scene an application starts in.
     void set_first(std::string name) { first_ = std::move(name); }
     const std::string& first() const { return first_; }
+    // The tags the scenes' objects may carry. Once a scene of this registry is built, a tag
+    // outside them given to an object or looked up is a wiring error; none declared, none is.
+    void declare_tags(std::vector<std::string> tags) { tags_ = std::move(tags); }
+    const std::vector<std::string>& declared_tags() const { return tags_; }
 
 private:
     std::map<std::string, Builder, std::less<>> builders_;
     std::string first_;
+    std::vector<std::string> tags_;
 };
 
 // A scene loading in the background: progress runs from 0 to 1 over `frames_to_load` frames;

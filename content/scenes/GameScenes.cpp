@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/GameTags.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/MenuScene.h"
 #include "engine/Log.h"
@@ -21,6 +22,7 @@ engine::SceneRegistry::Builder empty_scene(std::string name) {
 }  // namespace
 
 void register_game_scenes(engine::SceneRegistry& scenes) {
+    scenes.declare_tags(game_tags());
     scenes.add(start_scene, build_start_scene);
     scenes.set_first(start_scene);
     scenes.add("LoadingScene", build_loading_scene);

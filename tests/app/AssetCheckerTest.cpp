@@ -192,6 +192,8 @@ TEST_F(AssetCheckerTest, ALevelThatCannotBePlayedThroughFailsTheCheckNamingTheLe
          "positions[4]: (30, 0, 0) of the survival level is off the navigation mesh of the office prison"},
         {"LevelDetails_RiotMode/Lvl3", [&](auto& json) { json["RevivePosition"] = marker(0, 25); },
          "RevivePosition: (0, 0, 25) of RIOT level 3 is off the navigation mesh of the riot prison"},
+        {"LevelDetails_RiotMode/Lvl3", [&](auto& json) { json["Target_Tag"] = "PlayerTnak"; },
+         "Target_Tag: \"PlayerTnak\" of RIOT level 3 is not one of the game's tags"},
     };
     for (const auto& [path, change, field_and_what] : cases) {
         copy_shipped_assets();

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
+#include "support/WiringErrors.h"
 
 namespace hg::engine {
 namespace {
@@ -73,6 +75,29 @@ TEST_F(LookupTest, NameAndTagLookupsFollowRenamesRetagsAndDestruction) {
     engine.run_frames(1);
     EXPECT_EQ(engine.find("renamed"), nullptr);
     EXPECT_EQ(engine.find_all_with_tag("Guard"), std::vector<SceneObject*>{&b});
+}
+
+TEST_F(LookupTest, OnceAScenesTagsAreDeclaredAnUnknownTagIsAWiringErrorNamedOnce) {
+    testing::CollectedWiringErrors errors;
+    engine.create_object("before").set_tag("Anything");
+    EXPECT_EQ(engine.find_with_tag("Whatever"), nullptr);
+    EXPECT_TRUE(errors.messages.empty()) << "nothing is declared yet";
+
+    engine.scenes().declare_tags({"Guard", "MainCamera"});
+    engine.scenes().add("Yard", [](Engine& e) { e.create_object("guard").set_tag("Guard"); });
+    engine.open_first_scene("Yard");
+    EXPECT_NE(engine.find_with_tag("Guard"), nullptr);
+    EXPECT_EQ(engine.find_with_tag("Untagged"), nullptr);
+    EXPECT_TRUE(errors.messages.empty());
+
+    engine.create_object("gaurd").set_tag("Gaurd");
+    engine.create_object("another").set_tag("Gaurd");
+    EXPECT_EQ(engine.find_all_with_tag("MainCamra"), std::vector<SceneObject*>{});
+    EXPECT_EQ(engine.find_with_tag("MainCamra"), nullptr);
+    EXPECT_EQ(errors.messages, (std::vector<std::string>{
+                                   R"(tag "Gaurd" given to gaurd is not one of the game's tags)",
+                                   R"(tag "MainCamra" looked up is not one of the game's tags)",
+                               }));
 }
 
 }  // namespace
