@@ -397,19 +397,24 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     // Bullet wakes a sleeping body that a body or a moving collider touches; a solid it rests on
-    // that goes or is moved by code wakes it here.
-    void wake_bodies_touching(const Proxy& support) {
-        if (support.trigger) return;
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-            const btCollisionObject* a = manifold.getBody0();
-            const btCollisionObject* b = manifold.getBody1();
-            const btCollisionObject* other = a == support.object.get()   ? b
-                                             : b == support.object.get() ? a
-                                                                         : nullptr;
-            if (other && other->getActivationState() == ISLAND_SLEEPING)
-                const_cast<btCollisionObject*>(other)->activate();
+    // that goes or is moved by code wakes it here. The broadphase, not the manifolds, says who
+    // is near: a manifold may still name a body removed since the last step.
+    struct WakeSleepers : btBroadphaseAabbCallback {
+        const btCollisionObject* support;
+        explicit WakeSleepers(const btCollisionObject* solid) : support(solid) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (object != support && object->getActivationState() == ISLAND_SLEEPING) object->activate();
+            return true;
         }
+    };
+
+    void wake_bodies_touching(const Proxy& support) {
+        const btBroadphaseProxy* handle = support.object->getBroadphaseHandle();
+        if (support.trigger || !handle) return;
+        const btVector3 reach{touch_distance, touch_distance, touch_distance};
+        WakeSleepers wake{support.object.get()};
+        world.getBroadphase()->aabbTest(handle->m_aabbMin - reach, handle->m_aabbMax + reach, wake);
     }
 
     static glm::vec3 automatic_center_of_mass(const std::vector<Collider*>& solids, const glm::vec3& scale) {
