@@ -14,7 +14,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/Template.h"
 #include "engine/Tweens.h"
-#include "engine/Wiring.h"
 #include "engine/animation/Animators.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -625,14 +624,7 @@ void Engine::object_renamed(std::string_view from, std::string_view to) {
 }
 
 void Engine::object_retagged(const SceneObject& object, std::string_view from, std::string_view to) {
-    check_tag(to, fmt::format("given to {}", object.name()));
-    systems_->index.tag_changed(from, to);
-}
-
-// A misspelt tag would find nothing, or tag an object nothing finds, without a word.
-void Engine::check_tag(std::string_view tag, std::string_view used) const {
-    if (systems_->index.first_use_of_unknown_tag(tag))
-        report_wiring_error(fmt::format("tag \"{}\" {} is not one of the game's tags", tag, used));
+    systems_->index.tag_changed(object, from, to);
 }
 
 std::vector<SceneObject*> Engine::root_objects() const {
@@ -649,14 +641,12 @@ SceneObject* Engine::find(std::string_view name) const {
 }
 
 SceneObject* Engine::find_with_tag(std::string_view tag) const {
-    check_tag(tag, "looked up");
     for (SceneObject* object : systems_->index.with_tag(tag, objects_))
         if (is_live(*object, false)) return object;
     return nullptr;
 }
 
 std::vector<SceneObject*> Engine::find_all_with_tag(std::string_view tag) const {
-    check_tag(tag, "looked up");
     std::vector<SceneObject*> found;
     for (SceneObject* object : systems_->index.with_tag(tag, objects_))
         if (is_live(*object, false)) found.push_back(object);

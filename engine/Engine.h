@@ -213,7 +213,6 @@ private:
     void deactivate_for_destroy(SceneObject& object);
     void resume(RoutineState& state);
     static bool is_live(const SceneObject& object, bool include_inactive);
-    void check_tag(std::string_view tag, std::string_view used) const;
     using TypeTest = bool (*)(const Component&);
     template <class T>
     static bool is_a(const Component& component) {

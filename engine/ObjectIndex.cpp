@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
+#include "engine/Wiring.h"
 
 namespace hg::engine {
 
@@ -20,18 +23,27 @@ const std::vector<Component*>& ObjectIndex::of_type(std::type_index type, TypeTe
 }
 
 const std::vector<SceneObject*>& ObjectIndex::named(std::string_view name, const Objects& objects) {
-    return lookup(names_, name, &SceneObject::name, objects);
+    return listed(entry_of(names_, name), name, &SceneObject::name, objects);
 }
 
+// Once tags are declared, a tag is checked at its first lookup, not at every lookup of the frame.
 const std::vector<SceneObject*>& ObjectIndex::with_tag(std::string_view tag, const Objects& objects) {
-    return lookup(tags_, tag, &SceneObject::tag, objects);
+    KeyEntry& entry = entry_of(tags_, tag);
+    if (!entry.tag_checked && !declared_tags_.empty()) {
+        entry.tag_checked = true;
+        check_tag(tag, "looked up");
+    }
+    return listed(entry, tag, &SceneObject::tag, objects);
 }
 
-const std::vector<SceneObject*>& ObjectIndex::lookup(ByKey& index, std::string_view key, KeyOf key_of,
-                                                     const Objects& objects) {
+ObjectIndex::KeyEntry& ObjectIndex::entry_of(ByKey& index, std::string_view key) {
     auto found = index.find(key);
     if (found == index.end()) found = index.emplace(std::string{key}, KeyEntry{}).first;
-    KeyEntry& entry = found->second;
+    return found->second;
+}
+
+const std::vector<SceneObject*>& ObjectIndex::listed(KeyEntry& entry, std::string_view key, KeyOf key_of,
+                                                     const Objects& objects) {
     if (!entry.stale) return entry.objects;
     entry.objects.clear();
     for (const auto& object : objects)
@@ -52,7 +64,10 @@ void ObjectIndex::component_added(const Component& component) {
 
 void ObjectIndex::name_changed(std::string_view from, std::string_view to) { changed(names_, from, to); }
 
-void ObjectIndex::tag_changed(std::string_view from, std::string_view to) { changed(tags_, from, to); }
+void ObjectIndex::tag_changed(const SceneObject& object, std::string_view from, std::string_view to) {
+    check_tag(to, fmt::format("given to {}", object.name()));
+    changed(tags_, from, to);
+}
 
 void ObjectIndex::changed(ByKey& index, std::string_view from, std::string_view to) {
     for (std::string_view key : {from, to})
@@ -73,9 +88,9 @@ void ObjectIndex::declare_tags(const std::vector<std::string>& tags) {
     if (!declared_tags_.empty()) declared_tags_.emplace("Untagged");
 }
 
-bool ObjectIndex::first_use_of_unknown_tag(std::string_view tag) {
-    if (declared_tags_.empty() || declared_tags_.contains(tag)) return false;
-    return reported_tags_.emplace(tag).second;
+void ObjectIndex::check_tag(std::string_view tag, std::string_view used) {
+    if (declared_tags_.empty() || declared_tags_.contains(tag) || !reported_tags_.emplace(tag).second) return;
+    report_wiring_error(fmt::format("tag \"{}\" {} is not one of the game's tags", tag, used));
 }
 
 }  // namespace hg::engine

@@ -29,13 +29,13 @@ public:
     void object_added(const SceneObject& object);
     void component_added(const Component& component);
     void name_changed(std::string_view from, std::string_view to);
-    void tag_changed(std::string_view from, std::string_view to);
+    void tag_changed(const SceneObject& object, std::string_view from, std::string_view to);
     // Before the destroyed objects are freed.
     void forget_destroyed();
 
-    // Once tags are declared, the first use of each other tag is reported by the engine.
+    // Once tags are declared, a tag outside them given to an object or looked up is a wiring
+    // error, reported once: a misspelt tag would find nothing, or tag an object nothing finds.
     void declare_tags(const std::vector<std::string>& tags);
-    bool first_use_of_unknown_tag(std::string_view tag);
 
 private:
     struct TypeEntry {
@@ -45,6 +45,7 @@ private:
     };
     struct KeyEntry {
         bool stale = true;
+        bool tag_checked = false;
         std::vector<SceneObject*> objects;
     };
     struct StringHash {
@@ -54,9 +55,11 @@ private:
     using ByKey = std::unordered_map<std::string, KeyEntry, StringHash, std::equal_to<>>;
     using KeyOf = const std::string& (SceneObject::*)() const;
 
-    static const std::vector<SceneObject*>& lookup(ByKey& index, std::string_view key, KeyOf key_of,
+    static KeyEntry& entry_of(ByKey& index, std::string_view key);
+    static const std::vector<SceneObject*>& listed(KeyEntry& entry, std::string_view key, KeyOf key_of,
                                                    const Objects& objects);
     static void changed(ByKey& index, std::string_view from, std::string_view to);
+    void check_tag(std::string_view tag, std::string_view used);
 
     std::unordered_map<std::type_index, TypeEntry> types_;
     ByKey names_;
